@@ -1,0 +1,23 @@
+// The store's records as the JSON texts of their files.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "store/Files.h"
+#include "store/MyData.h"
+
+namespace varuno {
+
+// The bytes that a save writes. Always valid JSON, whatever the names hold.
+std::string toJson(const MyData& myData, File file);
+
+// Replaces the file's member of myData. False, with nothing changed, when the bytes are not JSON or have
+// the wrong shape. A member that a record can do without is taken as absent when its value makes no
+// sense, and that value is kept until the member is set.
+[[nodiscard]] bool fromJson(MyData& myData, File file, std::string_view bytes);
+
+// The bytes are a JSON object or array.
+bool isJsonTable(std::string_view bytes);
+
+}  // namespace varuno

@@ -1,0 +1,73 @@
+// Loads the store from the documents folder and saves it so that nothing can be lost.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "platform/DateParts.h"
+#include "platform/Documents.h"
+#include "store/AtomicFiles.h"
+#include "store/Files.h"
+#include "store/MyData.h"
+
+namespace varuno {
+
+// What the user must be told after a load; all empty after an ordinary one.
+struct LoadReport {
+    struct MovedFile {
+        std::string name;
+        std::string newName;
+    };
+    struct StuckFile {
+        std::string name;
+        std::error_code error;
+    };
+
+    // Damaged files, kept under a new name and replaced by their defaults.
+    std::vector<MovedFile> movedAside{};
+    // A damaged file that could not be moved. Nothing is written in this run: every save gives its error.
+    std::optional<StuckFile> stuck{};
+    // The defaults could not be saved; they go with the next save. Not set when a file is stuck.
+    std::error_code saveError{};
+};
+
+class Storage {
+public:
+    explicit Storage(Documents& documents);
+
+    // Fills myData, creating absent files and calibrating the font sizes where needed. When a file was lost,
+    // the rest is made consistent with its default; `today` serves only to replace a lost stored day.
+    LoadReport load(MyData& myData, const ScreenMetrics& screen, DateParts today);
+
+    // One atomic, durable change. Files whose bytes are already on disk are not written again, so naming
+    // too many costs only their printing. After a failure the files go with the next save, whichever it is.
+    [[nodiscard]] std::error_code save(const MyData& myData, Files files);
+
+    // Replaces the export file atomically; after a failure the old one is still there. With nothing to
+    // export, it is left untouched and that is no error.
+    [[nodiscard]] std::error_code saveExport(const MyData& myData);
+
+    // Nothing reads this file, so a failure is not worth reporting.
+    void saveNumberOfPixelsBottom(double numberOfPixelsBottom);
+
+private:
+    Files readFiles(MyData& myData, LoadReport& report);
+    void checkUnusedFiles(LoadReport& report);
+    template <typename Accepts>
+    std::optional<std::string> readOrMoveAside(std::string_view name, LoadReport& report, Accepts accepts);
+    void moveAside(std::string_view name, LoadReport& report);
+    std::vector<FileContent> unsavedContents(const MyData& myData);
+
+    Documents& documents_;
+    AtomicFiles atomicFiles_;
+    std::map<std::string_view, std::string> onDisk_;  // by name; lacks a file whose bytes are not known
+    Files unsaved_;
+    std::vector<FileContent> unusedFilesToCreate_;
+    std::error_code writingForbidden_;
+};
+
+}  // namespace varuno
