@@ -67,4 +67,19 @@ struct DayWorkRecord {
     bool operator==(const DayWorkRecord&) const = default;
 };
 
+// Calls visit(entry) for every entry of a list, in order.
+template <typename List, typename Visit>
+void forEachEntry(List& list, Visit visit) {
+    for (auto& topic : list.topic) {
+        for (auto& entry : topic.lessons) visit(entry);
+    }
+}
+
+// Removes the entries that match, and the day topics left without any.
+template <typename Matches>
+void removeEntries(DayWorkRecord& list, Matches matches) {
+    for (DayTopicRecord& topic : list.topic) std::erase_if(topic.lessons, matches);
+    std::erase_if(list.topic, [](const DayTopicRecord& topic) { return topic.lessons.empty(); });
+}
+
 }  // namespace varuno

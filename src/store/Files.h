@@ -31,7 +31,8 @@ public:
         for (const File file : files) *this |= file;
     }
 
-    constexpr bool contains(File file) const { return (bits_ & Files(file).bits_) != 0; }
+    constexpr bool overlaps(Files other) const { return (bits_ & other.bits_) != 0; }
+    constexpr bool contains(File file) const { return overlaps(file); }
 
     constexpr Files& operator|=(Files other) {
         bits_ |= other.bits_;

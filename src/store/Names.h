@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "store/WorkRecord.h"
 
@@ -28,6 +29,13 @@ template <typename Records>
 auto* findNamed(Records& records, std::string_view name) {
     const auto found = std::ranges::find_if(records, [&](const auto& record) { return record.name == name; });
     return found == records.end() ? nullptr : &*found;
+}
+
+// The first record of that name, which is appended when there is none.
+template <typename Record>
+Record& findOrAppendNamed(std::vector<Record>& records, const std::string& name) {
+    Record* found = findNamed(records, name);
+    return found ? *found : records.emplace_back(Record{.name = name});
 }
 
 }  // namespace varuno

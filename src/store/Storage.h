@@ -59,7 +59,7 @@ private:
     void checkUnusedFiles(LoadReport& report);
     template <typename Accepts>
     std::optional<std::string> readOrMoveAside(std::string_view name, LoadReport& report, Accepts accepts);
-    void moveAside(std::string_view name, LoadReport& report);
+    void moveAside(std::string_view name, std::error_code readError, LoadReport& report);
     std::vector<FileContent> unsavedContents(const MyData& myData);
 
     Documents& documents_;

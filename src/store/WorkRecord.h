@@ -35,6 +35,8 @@ struct LessonRecord {
     // Day, month and year of J0 as stored, joined by "/".
     std::string j0Text() const;
 
+    bool isDueOn(const std::string& dateString) const;
+
     bool operator==(const LessonRecord&) const = default;
 };
 
@@ -95,9 +97,9 @@ struct WorkRecord {
     NumberOrText newYear3{};
 
     // The parts of the revision dates last computed; never read.
-    std::vector<NumberOrText> day{};
-    std::vector<NumberOrText> month{};
-    std::vector<NumberOrText> year{};
+    std::optional<std::vector<NumberOrText>> day{};
+    std::optional<std::vector<NumberOrText>> month{};
+    std::optional<std::vector<NumberOrText>> year{};
 
     UnknownMembers unknown{};
 
@@ -110,5 +112,16 @@ struct WorkRecord {
 
     bool operator==(const WorkRecord&) const = default;
 };
+
+// Where the last lesson of one of the topics of `work` stands.
+LessonPlace lastLessonOf(const WorkRecord& work, const TopicRecord& topic);
+
+// Calls visit(topic, lesson) for every lesson, in the order of the store.
+template <typename Work, typename Visit>
+void forEachLesson(Work& work, Visit visit) {
+    for (auto& topic : work.topic) {
+        for (auto& lesson : topic.lessons) visit(topic, lesson);
+    }
+}
 
 }  // namespace varuno

@@ -1,0 +1,73 @@
+#include "store/DayListEditor.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace varuno {
+namespace {
+
+// No file can hold this number.
+constexpr SerialNumber removedMark = std::numeric_limits<SerialNumber>::min();
+
+}  // namespace
+
+DayListEditor::DayListEditor(DayWorkRecord& list) : list_(list) {
+    for (std::size_t topic = 0; topic < list.topic.size(); ++topic) {
+        topicsByName_.try_emplace(list.topic[topic].name, topic);
+        entriesLeft_.push_back(list.topic[topic].lessons.size());
+        for (Position position{topic, 0}; position.entry < entriesLeft_.back(); ++position.entry) {
+            entriesByLesson_[at(position).lessonNumber].push_back(position);
+        }
+    }
+}
+
+DayListEditor::~DayListEditor() {
+    removeEntries(list_, [](const DayLessonRecord& entry) { return entry.number == removedMark; });
+}
+
+const DayLessonRecord& DayListEditor::add(const std::string& topicName, DayLessonRecord entry) {
+    const std::size_t topic = topicNamed(topicName);
+    std::vector<DayLessonRecord>& entries = list_.topic[topic].lessons;
+    entriesByLesson_[entry.lessonNumber].push_back({topic, entries.size()});
+    ++entriesLeft_[topic];
+    entry.number = ++list_.numberOfLessonsToRevise;
+    return entries.emplace_back(std::move(entry));
+}
+
+bool DayListEditor::holds(SerialNumber lessonNumber, EntryKind kind) const {
+    const auto found = entriesByLesson_.find(lessonNumber);
+    return found != entriesByLesson_.end() &&
+           std::ranges::any_of(found->second, [&](Position position) { return kind(at(position)); });
+}
+
+void DayListEditor::remove(SerialNumber lessonNumber, EntryKind kind) {
+    const auto found = entriesByLesson_.find(lessonNumber);
+    if (found == entriesByLesson_.end()) return;
+    std::erase_if(found->second, [&](Position position) {
+        if (!kind(at(position))) return false;
+        at(position).number = removedMark;
+        if (--entriesLeft_[position.topic] == 0) topicsByName_.erase(list_.topic[position.topic].name);
+        return true;
+    });
+}
+
+std::size_t DayListEditor::topicNamed(const std::string& name) {
+    const auto [found, isNew] = topicsByName_.try_emplace(name, list_.topic.size());
+    if (isNew) {
+        list_.topic.push_back({.name = name});
+        entriesLeft_.push_back(0);
+    }
+    return found->second;
+}
+
+DayLessonRecord repeatCandidateOf(const DayLessonRecord& entry) {
+    return {.name = entry.name,
+            .lessonNumber = entry.lessonNumber,
+            .numero = entry.number,
+            .wasSimplyRepeatedFromWFT = true,
+            .wasRepeated = entry.wasRepeated,
+            .numberOfTimesRepeated = entry.numberOfTimesRepeated};
+}
+
+}  // namespace varuno

@@ -1,0 +1,52 @@
+// Adds and removes many entries of a day list without searching it each time.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "store/DayWorkRecord.h"
+
+namespace varuno {
+
+using EntryKind = bool (*)(const DayLessonRecord&);
+
+// Removed entries leave the list when the editor is destroyed; until then, change the list only through it.
+class DayListEditor {
+public:
+    explicit DayListEditor(DayWorkRecord& list);
+    DayListEditor(const DayListEditor&) = delete;
+    DayListEditor& operator=(const DayListEditor&) = delete;
+    ~DayListEditor();
+
+    // Appends the entry to the day topic of that name, or to a new one at the end, under the list's next
+    // number. The reference holds until the next addition.
+    const DayLessonRecord& add(const std::string& topicName, DayLessonRecord entry);
+
+    bool holds(SerialNumber lessonNumber, EntryKind kind) const;
+
+    // A day topic goes with its last entry, so a later addition starts it again at the end.
+    void remove(SerialNumber lessonNumber, EntryKind kind);
+
+private:
+    struct Position {
+        std::size_t topic;
+        std::size_t entry;
+    };
+
+    std::size_t topicNamed(const std::string& name);
+    DayLessonRecord& at(Position position) const {
+        return list_.topic[position.topic].lessons[position.entry];
+    }
+
+    DayWorkRecord& list_;
+    std::unordered_map<std::string, std::size_t> topicsByName_;
+    std::unordered_map<SerialNumber, std::vector<Position>> entriesByLesson_;
+    std::vector<std::size_t> entriesLeft_;  // by day topic
+};
+
+// Tomorrow's entry that brings one of today back, not yet numbered.
+DayLessonRecord repeatCandidateOf(const DayLessonRecord& entry);
+
+}  // namespace varuno

@@ -1,0 +1,144 @@
+#include "store/Storage.h"
+
+#include <utility>
+
+#include "store/Consistency.h"
+#include "store/Defaults.h"
+#include "store/Export.h"
+#include "store/Json.h"
+#include "store/JsonText.h"
+
+namespace varuno {
+namespace {
+
+constexpr std::string_view pixelsFileName = "numberOfPixelsBottom.json";
+constexpr int mostDamagedCopies = 10'000;
+
+std::vector<std::string_view> namesOfAllFiles() {
+    std::vector<std::string_view> names{exportFileName};
+    for (const File file : everyFile) names.push_back(nameOf(file));
+    for (const UnusedFile& file : unusedFiles()) names.push_back(file.name);
+    return names;
+}
+
+// "work.json.damaged", "work.json.damaged-2" and so on: an earlier copy is never replaced.
+std::optional<std::string> freeNameFor(std::string_view name, const Documents& documents) {
+    for (int copy = 1; copy <= mostDamagedCopies; ++copy) {
+        std::string newName = std::string(name) + ".damaged" + (copy > 1 ? std::to_string(-copy) : "");
+        if (!documents.exists(newName)) return newName;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Storage::Storage(Documents& documents) : documents_(documents), atomicFiles_(documents, namesOfAllFiles()) {}
+
+LoadReport Storage::load(MyData& myData, const ScreenMetrics& screen, DateParts today) {
+    // When this fails the files are read where they lie, and the next save reports it.
+    atomicFiles_.settle();
+
+    LoadReport report;
+    myData = defaultMyData(screen.generalWidth, screen.generalHeight);
+    const Files lost = readFiles(myData, report);
+    checkUnusedFiles(report);
+
+    Files changed = lost | restoreConsistency(myData, lost, today);
+    if (!myData.work.fontSizes.isCalibrated()) {
+        myData.work.fontSizes = calibrateFontSizes(screen);
+        changed |= File::work;
+    }
+    if (report.stuck) {
+        writingForbidden_ = report.stuck->error;
+    } else {
+        report.saveError = save(myData, changed);
+    }
+    return report;
+}
+
+std::error_code Storage::save(const MyData& myData, Files files) {
+    if (writingForbidden_) return writingForbidden_;
+    unsaved_ |= files;
+    std::vector<FileContent> contents = unsavedContents(myData);
+    // A failed save may or may not have been committed.
+    for (const FileContent& content : contents) onDisk_.erase(content.name);
+    if (const auto error = atomicFiles_.replace(contents)) return error;
+
+    for (FileContent& content : contents) onDisk_[content.name] = std::move(content.bytes);
+    unsaved_ = {};
+    unusedFilesToCreate_.clear();
+    return {};
+}
+
+std::error_code Storage::saveExport(const MyData& myData) {
+    if (!hasSomethingToExport(myData)) return {};
+    if (writingForbidden_) return writingForbidden_;
+    const FileContent content{exportFileName, exportText(myData)};
+    return atomicFiles_.replace({&content, 1});
+}
+
+void Storage::saveNumberOfPixelsBottom(double numberOfPixelsBottom) {
+    if (writingForbidden_) return;
+    std::string& onDisk = onDisk_[pixelsFileName];
+    if (onDisk.empty()) documents_.read(pixelsFileName, onDisk);
+    const std::string bytes = jsonNumber(numberOfPixelsBottom);
+    if (bytes != onDisk && !documents_.write(pixelsFileName, bytes)) onDisk = bytes;
+}
+
+// The file's bytes; nothing when it is absent or damaged.
+template <typename Accepts>
+std::optional<std::string> Storage::readOrMoveAside(std::string_view name, LoadReport& report,
+                                                    Accepts accepts) {
+    const std::string currentName = atomicFiles_.currentName(name);
+    if (!documents_.exists(currentName)) return std::nullopt;
+    std::string bytes;
+    const auto error = documents_.read(currentName, bytes);
+    if (!error && accepts(bytes)) return bytes;
+    if (!report.stuck) moveAside(name, error, report);
+    return std::nullopt;
+}
+
+// Gives the files that keep their defaults.
+Files Storage::readFiles(MyData& myData, LoadReport& report) {
+    Files lost;
+    for (const File file : everyFile) {
+        const auto accepts = [&](std::string_view bytes) { return fromJson(myData, file, bytes); };
+        if (auto bytes = readOrMoveAside(nameOf(file), report, accepts)) {
+            onDisk_[nameOf(file)] = std::move(*bytes);
+        } else {
+            lost |= file;
+        }
+    }
+    return lost;
+}
+
+void Storage::checkUnusedFiles(LoadReport& report) {
+    for (const UnusedFile& file : unusedFiles()) {
+        if (!readOrMoveAside(file.name, report, isJsonTable))
+            unusedFilesToCreate_.push_back({file.name, file.defaultJson});
+    }
+}
+
+void Storage::moveAside(std::string_view name, std::error_code readError, LoadReport& report) {
+    const auto newName = freeNameFor(name, documents_);
+    // In a folder that cannot be entered every name looks taken, and the read has told why.
+    const auto noFreeName = readError ? readError : std::make_error_code(std::errc::file_exists);
+    if (const auto error =
+            newName ? documents_.rename(atomicFiles_.currentName(name), *newName) : noFreeName) {
+        report.stuck = {std::string(name), error};
+    } else {
+        report.movedAside.push_back({std::string(name), *newName});
+    }
+}
+
+std::vector<FileContent> Storage::unsavedContents(const MyData& myData) {
+    std::vector<FileContent> contents = unusedFilesToCreate_;
+    for (const File file : everyFile) {
+        if (!unsaved_.contains(file)) continue;
+        std::string bytes = toJson(myData, file);
+        if (bytes != onDisk_[nameOf(file)]) contents.push_back({nameOf(file), std::move(bytes)});
+    }
+    return contents;
+}
+
+}  // namespace varuno
