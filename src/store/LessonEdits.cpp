@@ -71,6 +71,8 @@ J0Outcome changeJ0(MyData& myData, LessonPlace place, const NumberOrText& day, c
     lesson.firstDay = day;
     lesson.firstMonth = month;
     lesson.firstYear = year;
+    lesson.firstDay.dropLeadingZero();
+    lesson.firstMonth.dropLeadingZero();
     updateAllLessons2(myData, place);
     return J0Outcome::Changed;
 }
