@@ -1,0 +1,305 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "store/BusyStore.h"
+#include "store/Export.h"
+#include "store/FakeDocuments.h"
+#include "store/JEdits.h"
+#include "store/Json.h"
+
+namespace varuno {
+namespace {
+
+using nlohmann::json;
+
+Folder busyFolder() {
+    AppRun run;
+    run.start(today);
+    const FontSizeTable fontSizes = run.myData.work.fontSizes;
+    run.myData = busyStore();
+    run.myData.work.fontSizes = fontSizes;
+    run.myData.work.firstTime = false;
+    EXPECT_FALSE(run.save(allFiles));
+    return run.documents.files;
+}
+
+Folder afterRestart(const Folder& folder) {
+    AppRun run(folder);
+    run.start(today);
+    EXPECT_THAT(run.report.movedAside, testing::IsEmpty());
+    EXPECT_FALSE(run.report.saveError);
+    return run.documents.files;
+}
+
+// Changes four files.
+std::error_code editAndSave(AppRun& run) {
+    EXPECT_EQ(editJ(run.myData, 0, 0, JEdit::Modify, "1"), JOutcome::Accepted);
+    return run.save(jEditFiles);
+}
+
+Folder editedFolder() {
+    AppRun run(busyFolder());
+    EXPECT_FALSE(editAndSave(run.start(today)));
+    return run.documents.files;
+}
+
+TEST(Storage, TheFirstStartCreatesEveryFile) {
+    json files;
+    for (const auto& [name, bytes] : afterRestart({})) files[name] = json::parse(bytes);
+    EXPECT_EQ(files["ticked.json"], json(std::vector<std::string>(100, "false")));
+    files.erase("ticked.json");
+    for (std::size_t i = 0; i < numberOfFontSizes; ++i)
+        EXPECT_EQ(files["work.json"].erase(nameOf(static_cast<FontSize>(i))), 1U);
+
+    EXPECT_EQ(files, R"({
+        "work.json": {"totalNumberOfLessons":0,"topic":[],"newLesson":[],"lesson":[],"dates":[],"day":[],
+            "month":[],"year":[],"isDoneToday":[],"firstTime":"true","showInModifyJ":"true",
+            "firstTimeCreate":"true","firstTimeCreate2":"true","tuto11WFT":"true","tuto1WFT":"true",
+            "tuto2WFT":"true","tutoNL":"true","tutoPlanning1":"true","mustCheckIfListAssociated":"false"},
+        "workForToday.json": {"topic":[],"lesson":[],"numberOfLessonsToRevise":0,"listOfTopics":["badArgument"]},
+        "workForTomorrow.json":
+            {"topic":[],"lesson":[],"numberOfLessonsToRevise":0,"listOfTopics":["badArgument"]},
+        "listOfJs.json": [{"name":"1","days":[2,4,7,12,20,34,49,70,91,112,133,154]},
+            {"name":"2","days":[3,10,30,60,90,120,150]}],
+        "selectedList.json": {"numero":1,"name":"1"},
+        "date2.json": {},
+        "positionOfButtons.json": {"homePage":"Work of the day","homePageX":180,"workForTodayXPosition":135,
+            "newLessonXPosition":405,"allLessonsXPosition":675,"planningXPosition":945,"homePageY":675},
+        "numberOfLessons.json": {"number":0},
+        "toRepeatTomorrow.json": {"date":"0","lesson":[],"topic":[]},
+        "date3.json": {"date":0},
+        "date4.json": {"date":0},
+        "position.json": {"lesson":[],"topic":[]},
+        "todayPlanning.json": {"lesson":[],"topic":[],"hour":[],"minute":[],"hour1":[],"minute1":[],"y":[]},
+        "tomorrowPlanning.json": {"lesson":[],"topic":[],"hour":[],"minute":[],"hour1":[],"minute1":[],"y":[]},
+        "todayTimeTable.json": {"lesson":[],"topic":[],"hour":[],"minute":[],"hour1":[],"minute1":[]},
+        "toBeDeletedInWorkForTomorrow.json": {"lesson":[],"topic":[]}})"_json);
+}
+
+TEST(Storage, WritesNothingThatIsAlreadyOnDisk) {
+    Folder folder = busyFolder();
+    folder["numberOfPixelsBottom.json"] = "1920";
+    AppRun run(folder);
+    EXPECT_FALSE(run.start(today).save(allFiles));
+    run.storage.saveNumberOfPixelsBottom(1920);
+    EXPECT_EQ(run.documents.operations, 0);
+
+    run.storage.saveNumberOfPixelsBottom(2000.5);
+    EXPECT_EQ(run.documents.files["numberOfPixelsBottom.json"], "2000.5");
+}
+
+TEST(Storage, CalibratesAgainOnlyWithoutTheNewestSize) {
+    const auto workAfterStartWithout = [](const char* size) {
+        Folder folder = busyFolder();
+        json work = json::parse(folder["work.json"]);
+        work["size30"] = 7;
+        work.erase(size);
+        folder["work.json"] = work.dump();
+        return json::parse(afterRestart(folder)["work.json"]);
+    };
+    EXPECT_EQ(workAfterStartWithout("sizeForTodTomPlanning"), json::parse(busyFolder()["work.json"]));
+    EXPECT_FALSE(workAfterStartWithout("size60").contains("size60"));
+}
+
+TEST(Storage, AKillAtAnyMomentLeavesTheStateBeforeOrAfter) {
+    const Folder before = busyFolder();
+    const Folder after = editedFolder();
+    std::string outcomes;
+    for (int rank = 0;; ++rank) {
+        AppRun killed(before);
+        killed.start(today).documents.failAt(rank);
+        if (!editAndSave(killed)) break;
+
+        const Folder recovered = afterRestart(killed.documents.files);
+        outcomes += recovered == before ? 'b' : recovered == after ? 'a' : '?';
+
+        // The recovery may be killed too, and it reads the same state where it cannot write.
+        for (int recoveryRank = 0;; ++recoveryRank) {
+            AppRun next(killed.documents.files);
+            next.documents.failAt(recoveryRank);
+            next.start(today);
+            for (const File file : everyFile)
+                ASSERT_EQ(toJson(next.myData, file), recovered.find(nameOf(file))->second);
+            ASSERT_EQ(afterRestart(next.documents.files), recovered) << rank << ", " << recoveryRank;
+            if (!next.documents.hasFailed()) break;
+        }
+    }
+    EXPECT_THAT(outcomes, testing::MatchesRegex("b+a+"));
+}
+
+TEST(Storage, AFailedSaveIsReportedAndGoesWithTheNextOne) {
+    const Folder before = busyFolder();
+    const Folder after = editedFolder();
+    for (const int failures : {1, 2, FakeDocuments::forever}) {
+        for (int rank = 0;; ++rank) {
+            AppRun run(before);
+            run.start(today).documents.failAt(rank, failures);
+            const auto error = editAndSave(run);
+            if (!run.documents.hasFailed()) break;
+            EXPECT_EQ(error, FakeDocuments::failure) << rank;
+            EXPECT_THAT(afterRestart(run.documents.files), testing::AnyOf(before, after)) << rank;
+
+            run.documents.recover();
+            EXPECT_FALSE(run.save(File::selectedList));
+            EXPECT_EQ(run.documents.files, after) << rank;
+        }
+    }
+}
+
+TEST(Storage, UndoingAChangeWhoseSaveFailedLateReachesTheDisk) {
+    const Folder before = busyFolder();
+    for (int rank = 0;; ++rank) {
+        AppRun run(before);
+        run.start(today).documents.failAt(rank);
+        toggleTick(run.myData, 3);
+        if (!run.save(dayListFiles)) break;
+        run.documents.recover();
+        toggleTick(run.myData, 3);
+        EXPECT_FALSE(run.save(dayListFiles));
+        EXPECT_EQ(run.documents.files, before) << rank;
+    }
+}
+
+TEST(Storage, DefaultsThatCouldNotBeSavedGoWithTheNextSave) {
+    AppRun run;
+    run.documents.failAt(0);
+    EXPECT_EQ(run.start(today).report.saveError, FakeDocuments::failure);
+    run.documents.recover();
+    EXPECT_FALSE(run.save(File::work));
+    EXPECT_EQ(run.documents.files, afterRestart({}));
+}
+
+TEST(Storage, MovesADamagedFileAside) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"work.json", ""},
+        {"work.json", R"({"topic":[{"name":"Anat)"},
+        {"work.json", "[1]"},
+        {"work.json", "{}"},
+        {"work.json", R"({"topic":"none"})"},
+        {"work.json", R"({"topic":[{"name":"A","lessons":[{"name":"a"}]}]})"},
+        {"work.json", R"({"topic":[{"name":"A","lessons":[{"name":"a","lessonNumber":1,"dates":[3]}]}]})"},
+        {"work.json", R"({"topic":[],"totalNumberOfLessons":9223372036854775807})"},
+        {"work.json", "{\"topic\":[],\"newTopic\":\"\xff\"}"},
+        {"work.json", R"({"topic":[],"deep":)" + deep + "}"},
+        {"workForToday.json", "null"},
+        {"workForTomorrow.json", R"({"topic":[null]})"},
+        {"listOfJs.json", "[]"},
+        {"listOfJs.json", R"([{"name":"1","days":[{}]}])"},
+        {"date2.json", R"({"date":"31/2/2025","day":31,"month":2,"year":2025})"},
+        {"selectedList.json", "7"},
+        {"positionOfButtons.json", deep},
+        {"ticked.json", "false,"},
+    };
+    const Folder sound = busyFolder();
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name + ": " + bytes.substr(0, 80));
+        AppRun run(sound);
+        run.documents.files[name] = bytes;
+        run.documents.files[name + ".damaged"] = "earlier";
+        run.start(today);
+
+        EXPECT_THAT(run.report.movedAside,
+                    testing::ElementsAre(testing::FieldsAre(name, name + ".damaged-2")));
+        EXPECT_EQ(run.documents.files[name + ".damaged"], "earlier");
+        EXPECT_EQ(run.documents.files[name + ".damaged-2"], bytes);
+        EXPECT_EQ(AppRun(afterRestart(run.documents.files)).start(today).myData, run.myData);
+    }
+}
+
+TEST(Storage, StartsOnAConsistentStoreWhicheverFileIsLost) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"work.json", " | "},
+        {"workForToday.json", dayLists(busyStore())},
+        {"listOfJs.json", dayLists(busyStore())},
+        {"workForTomorrow.json",
+         "Anatomy(Heart#1x Lungs#2+1) Law(Torts#3) | Anatomy(Heart#1>1x Lungs#2>2+1 Lungs#4) Law(Torts#3>3 "
+         "Contracts#5)"},
+        {"date2.json",
+         "Anatomy(Heart#1x Lungs#2+1) Law(Torts#3) | Anatomy(Heart#3>1x Lungs#4>2+1 Lungs#6) Law(Torts#5>3 "
+         "Contracts#7)"},
+    };
+    for (const auto& [name, lists] : cases) {
+        SCOPED_TRACE(name);
+        AppRun unreadable(busyFolder());
+        unreadable.documents.unreadable = name;
+        // As after a kill right after the file was moved aside.
+        AppRun absent(busyFolder());
+        absent.documents.files.erase(name);
+        for (AppRun* run : {&unreadable, &absent}) {
+            EXPECT_EQ(dayLists(run->start(today).myData), lists);
+            EXPECT_EQ(run->myData.date2.date, today);
+            EXPECT_EQ(run->myData.work.totalNumberOfLessons, 4);
+        }
+    }
+}
+
+TEST(Storage, FindsTodaysLessonsWhenBothListsAreLost) {
+    AppRun run(busyFolder());
+    run.documents.files["workForToday.json"] = run.documents.files["workForTomorrow.json"] = "";
+    EXPECT_EQ(dayLists(run.start(today).myData),
+              "Anatomy(Heart#1) Law(Torts#2) | Anatomy(Heart#1>1 Lungs#2) Law(Torts#3>2 Contracts#4)");
+}
+
+TEST(Storage, NeverGivesANumberThatIsInUse) {
+    MyData behind = busyStore();
+    behind.work.totalNumberOfLessons = behind.workForToday.numberOfLessonsToRevise = 1;
+    AppRun run(busyFolder());
+    for (const File file : {File::work, File::workForToday})
+        run.documents.files[std::string(nameOf(file))] = toJson(behind, file);
+    run.start(today);
+    EXPECT_EQ(run.myData.work.totalNumberOfLessons, 4);
+    EXPECT_EQ(run.myData.workForToday.numberOfLessonsToRevise, 3);
+}
+
+TEST(Storage, WritesNothingWhileADamagedFileCannotBeMoved) {
+    Folder folder = busyFolder();
+    folder["listOfJs.json"] = "{";
+    AppRun run(folder);
+    run.documents.failAt(0, 1);
+    EXPECT_THAT(run.start(today).report.stuck,
+                testing::Optional(testing::FieldsAre("listOfJs.json", FakeDocuments::failure)));
+
+    EXPECT_EQ(editAndSave(run), FakeDocuments::failure);
+    EXPECT_EQ(run.storage.saveExport(run.myData), FakeDocuments::failure);
+    run.storage.saveNumberOfPixelsBottom(1920);
+    EXPECT_EQ(run.documents.files, folder);
+}
+
+TEST(Storage, ReplacesTheExportOnlyByAWholeOne) {
+    const std::string name(exportFileName);
+    AppRun run(busyFolder());
+    run.start(today).documents.files[name] = "old";
+    for (const int rank : {0, 1}) {
+        run.documents.failAt(rank, 1);
+        EXPECT_EQ(run.storage.saveExport(run.myData), FakeDocuments::failure);
+    }
+    EXPECT_FALSE(run.storage.saveExport(newStoreOn(today)));
+    EXPECT_EQ(run.documents.files[name], "old");
+
+    EXPECT_FALSE(run.storage.saveExport(run.myData));
+    EXPECT_EQ(run.documents.files[name], exportText(run.myData));
+}
+
+TEST(Storage, WorksOnARealFolder) {
+    std::string folder = testing::TempDir() + "storage-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder.data()));
+    Documents documents(folder);
+    std::filesystem::create_directory(documents.pathOf("work.json"));
+
+    MyData saved;
+    Storage storage(documents);
+    EXPECT_EQ(storage.load(saved, plainScreen(), today).movedAside.size(), 1U);
+    rollOver(saved, today);
+    learn(saved, "Français", "Été", daysAgo(2));
+    EXPECT_FALSE(storage.save(saved, allFiles));
+
+    MyData loaded;
+    Storage(documents).load(loaded, plainScreen(), today);
+    EXPECT_EQ(loaded, saved);
+    EXPECT_EQ(std::filesystem::remove_all(folder), 17U + 2);  // with the damaged one and the folder
+}
+
+}  // namespace
+}  // namespace varuno
