@@ -1,0 +1,26 @@
+// Makes a text fit its place. No size goes below 1 and no character is ever cut in two.
+#pragma once
+
+#include <limits>
+
+#include "common/Grid.h"
+#include "platform/Text.h"
+
+namespace varuno {
+
+// In design units.
+struct FitBox {
+    double width = 0;
+    double height = std::numeric_limits<double>::infinity();
+    // A text lower than this that is still too wide loses its end instead of shrinking further.
+    double cutBelow = 50;
+};
+
+Text& fitText(Text& text, const Grid& grid, const FitBox& box);
+
+// Lowers the font size to the largest at which the text is no taller, or no wider, than the limit, which
+// is in content units.
+Text& fitWrappedText(Text& text, double height);
+Text& shrinkToWidth(Text& text, double width);
+
+}  // namespace varuno

@@ -1,0 +1,13 @@
+// The ways into the screens of the lists of Js; each replaces the menu screen on show.
+#pragma once
+
+#include "common/Context.h"
+
+namespace varuno::lists {
+
+// The overview of all lists.
+void settings2(const Context& context);
+// The form for a new list.
+void newListOfJs(const Context& context);
+
+}  // namespace varuno::lists

@@ -1,0 +1,59 @@
+#include "platform/Sharing.h"
+
+#include <QFileDialog>
+#include <QProcess>
+#include <QStandardPaths>
+#include <utility>
+
+#include "platform/Documents.h"
+#include "platform/Stage.h"
+#include "platform/desktop/Conversions.h"
+#include "platform/desktop/Window.h"
+
+namespace varuno {
+namespace {
+
+QString nameOf(const std::filesystem::path& path) {
+    return QFile::decodeName(path.c_str());
+}
+
+// A file of that name is replaced only by a complete copy.
+std::error_code copyWhole(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::string bytes;
+    if (const auto error = Documents(from.parent_path()).read(from.filename().native(), bytes)) return error;
+    Documents folder(to.parent_path());
+    const std::string name = to.filename();
+    const std::string draft = "." + name + ".part";
+    auto error = folder.write(draft, bytes);
+    if (!error) error = folder.rename(draft, name);
+    if (error) folder.remove(draft);
+    return error;
+}
+
+}  // namespace
+
+void Sharing::openMailWindow(std::string_view subject, const std::filesystem::path& attachment) {
+    QStringList arguments{QStringLiteral("--utf8"), QStringLiteral("--subject"), toQt(subject)};
+    if (QFile::exists(nameOf(attachment))) arguments << QStringLiteral("--attach") << nameOf(attachment);
+    QProcess::startDetached(QStringLiteral("xdg-email"), arguments);
+}
+
+void Sharing::openShareSheet(const std::filesystem::path& file, const Lifetime& owner,
+                             FailureListener onFailure) {
+    auto* dialog = new QFileDialog(&stage_.window(), nameOf(file.filename()),
+                                   QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->selectFile(nameOf(file.filename()));
+    const auto copy = [&stage = stage_, file, watch = owner.watch(),
+                       listener = std::move(onFailure)](const QString& chosen) {
+        const auto error = copyWhole(file, QFile::encodeName(chosen).toStdString());
+        if (error && !watch.expired()) stage.runEvent([&] { listener(error); });
+    };
+    // Queued, so that an alert comes once the dialog has gone.
+    QObject::connect(dialog, &QFileDialog::fileSelected, &stage_.window(), copy, Qt::QueuedConnection);
+    stage_.cancelTouchAfterEvent();
+    dialog->open();
+}
+
+}  // namespace varuno

@@ -1,0 +1,32 @@
+// The two ways to hand a file to the world outside the app; neither waits for its outcome.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string_view>
+#include <system_error>
+
+#include "platform/Lifetime.h"
+
+namespace varuno {
+
+class Stage;
+
+class Sharing {
+public:
+    using FailureListener = std::function<void(std::error_code)>;
+
+    explicit Sharing(Stage& stage) : stage_(stage) {}
+
+    // A new mail without recipient or body. A missing file is not attached; without a mail client nothing
+    // happens.
+    static void openMailWindow(std::string_view subject, const std::filesystem::path& attachment);
+
+    // On a desktop, the dialog that saves a copy of the file.
+    void openShareSheet(const std::filesystem::path& file, const Lifetime& owner, FailureListener onFailure);
+
+private:
+    Stage& stage_;
+};
+
+}  // namespace varuno

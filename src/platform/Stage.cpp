@@ -1,0 +1,73 @@
+#include "platform/Stage.h"
+
+#include <utility>
+
+#include "platform/TextField.h"
+#include "platform/desktop/Conversions.h"
+#include "platform/desktop/Fonts.h"
+#include "platform/desktop/Pictures.h"
+#include "platform/desktop/Window.h"
+
+namespace varuno {
+
+Stage::Stage(const Display& display, Clock& clock, std::string_view title)
+    : display_(display),
+      clock_(clock),
+      timers_(clock),
+      fonts_(std::make_unique<Fonts>()),
+      pictures_(std::make_unique<Pictures>()),
+      window_(std::make_unique<Window>(*this, toQt(title))),
+      root_(*this),
+      touches_(root_) {
+    clock_.onWake([this] { runEvent([this] { timers_.runDue(); }); });
+    window_->show();
+}
+
+Stage::~Stage() {
+    clock_.onWake({});
+    clock_.wakeAt(std::nullopt);
+    root_.clear();
+    destroyRemoved();
+}
+
+void Stage::setBackground(Colour colour) {
+    window_->scene().setBackgroundBrush(toQt(colour));
+}
+
+void Stage::dismissKeyboard() {
+    window_->takeKeyboardFocus();
+}
+
+Size Stage::measure(std::string_view text, int fontSize) {
+    const auto& face = fonts_->face(fontSize);
+    return {face.metrics.horizontalAdvance(toQt(text)), face.height};
+}
+
+void Stage::runEvent(const Action& event) {
+    if (std::exchange(inEvent_, true)) return event();
+    event();
+    settle();
+    inEvent_ = false;
+}
+
+void Stage::keepInPlace(TextField& field) {
+    fields_.emplace_back(field);
+}
+
+void Stage::settle() {
+    if (std::exchange(touchInterrupted_, false)) touches_.cancel();
+    destroyRemoved();
+    std::erase_if(fields_, [](const auto& field) { return !field; });
+    for (const auto& field : std::vector(fields_)) {
+        if (field) field->placeNativeField();
+    }
+    timers_.rearm();
+}
+
+void Stage::destroyRemoved() {
+    // An object may have been removed before its former group or after it, so each is first cut loose.
+    auto doomed = std::exchange(removed_, {});
+    for (const auto& object : doomed) object->leaveScene();
+}
+
+}  // namespace varuno

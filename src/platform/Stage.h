@@ -1,0 +1,78 @@
+// The screen: the display list, its window, and the frame that every event runs in.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/Colour.h"
+#include "platform/Display.h"
+#include "platform/Group.h"
+#include "platform/Timers.h"
+#include "platform/TouchRouter.h"
+
+namespace varuno {
+
+class Fonts;
+class Pictures;
+class TextField;
+class Window;
+
+enum class StatusBar { Hidden, Translucent };
+
+class Stage {
+public:
+    Stage(const Display& display, Clock& clock, std::string_view title);
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+    ~Stage();
+
+    const Display& display() const { return display_; }
+    Group& root() { return root_; }
+    Timers& timers() { return timers_; }
+
+    void setBackground(Colour colour);
+
+    // A desktop window has no status bar, so there the mode is only remembered.
+    void setStatusBar(StatusBar mode) { statusBar_ = mode; }
+    StatusBar statusBar() const { return statusBar_; }
+
+    // No text field keeps the keyboard focus.
+    void dismissKeyboard();
+
+    // Of one line of text.
+    Size measure(std::string_view text, int fontSize);
+
+    // Everything from outside comes through here. After the event, what it removed is destroyed, the
+    // native fields catch up with their groups, and the clock is set for the next timer.
+    void runEvent(const Action& event);
+
+    // The rest is for the layer itself.
+    Window& window() { return *window_; }
+    Fonts& fonts() { return *fonts_; }
+    Pictures& pictures() { return *pictures_; }
+    TouchRouter& touches() { return touches_; }
+    void destroyAfterEvent(std::unique_ptr<Object> object) { removed_.push_back(std::move(object)); }
+    void keepInPlace(TextField& field);
+    void cancelTouchAfterEvent() { touchInterrupted_ = true; }
+
+private:
+    void settle();
+    void destroyRemoved();
+
+    Display display_;
+    Clock& clock_;
+    Timers timers_;
+    std::unique_ptr<Fonts> fonts_;
+    std::unique_ptr<Pictures> pictures_;
+    std::unique_ptr<Window> window_;
+    Group root_;
+    TouchRouter touches_;
+    std::vector<std::unique_ptr<Object>> removed_;
+    std::vector<Handle<TextField>> fields_;
+    StatusBar statusBar_ = StatusBar::Hidden;
+    bool inEvent_ = false;
+    bool touchInterrupted_ = false;
+};
+
+}  // namespace varuno

@@ -1,0 +1,100 @@
+#include "platform/TextField.h"
+
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Stage.h"
+#include "platform/desktop/Conversions.h"
+#include "platform/desktop/Fonts.h"
+#include "platform/desktop/Window.h"
+
+namespace varuno {
+namespace {
+
+constexpr double fontShareOfHeight = 0.6;
+
+// The fields lie on the app's own light surfaces, whatever the desktop's theme.
+QPalette withoutBackground(QPalette palette) {
+    palette.setColor(QPalette::Base, Qt::transparent);
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 110));
+    return palette;
+}
+
+void takeDigitsOnly(QLineEdit& edit) {
+    edit.setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), &edit));
+    edit.setInputMethodHints(Qt::ImhDigitsOnly);
+}
+
+}  // namespace
+
+TextField::TextField(Group& parent, const TextFieldLook& look)
+    : Object(parent),
+      edit_(new QLineEdit(toQt(look.text), &stage().window().surface())),
+      box_(Box::anchored(look.size, anchor::centre)),
+      longest_(look.longest),
+      fontSize_(look.fontSize > 0 ? look.fontSize : look.size.height * fontShareOfHeight) {
+    setPosition(look.at);
+    edit_->hide();
+    edit_->setFrame(false);
+    edit_->setPalette(withoutBackground(edit_->palette()));
+    edit_->setPlaceholderText(toQt(look.placeholder));
+    if (look.align == Align::Centre) edit_->setAlignment(Qt::AlignCenter);
+    if (look.keyboard == Keyboard::Number) takeDigitsOnly(*edit_);
+    QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this] { stage().runEvent([this] { edited(); }); });
+    stage().keepInPlace(*this);
+}
+
+TextField::~TextField() {
+    // Left to itself, the keyboard focus would jump to another field.
+    if (edit_->hasFocus()) stage().dismissKeyboard();
+    edit_->disconnect();
+    edit_->hide();
+    // It may be in the middle of its own key event.
+    edit_->deleteLater();
+}
+
+std::string TextField::text() const {
+    return edit_->text().toStdString();
+}
+
+void TextField::setText(std::string_view text) {
+    edit_->setText(toQt(text));
+}
+
+std::string TextField::placeholder() const {
+    return edit_->placeholderText().toStdString();
+}
+
+void TextField::setPlaceholder(std::string_view placeholder) {
+    edit_->setPlaceholderText(toQt(placeholder));
+}
+
+void TextField::placeNativeField() {
+    const Box onScreen = screenBounds();
+    const bool inView = isShown() && onScreen.overlaps(stage().display().contentBox());
+    if (!inView && edit_->hasFocus()) stage().dismissKeyboard();
+    if (inView) {
+        const Window& window = stage().window();
+        const int pixels = std::max(1, static_cast<int>(std::lround(fontSize_ * window.scale())));
+        if (edit_->font().pixelSize() != pixels) edit_->setFont(Fonts::systemFont(pixels));
+        edit_->setGeometry(window.toSurface(onScreen));
+    }
+    edit_->setVisible(inView);
+}
+
+void TextField::edited() {
+    if (isRemoved()) return;
+    if (longest_ > 0 && edit_->text().size() > longest_) edit_->setText(edit_->text().left(longest_));
+    if (const auto listener = editListener_) listener(text());
+}
+
+TextField& addTextField(Group& parent, const TextFieldLook& look, TextField::EditListener onEdit) {
+    auto& field = parent.add<TextField>(look);
+    field.onEdit(std::move(onEdit));
+    return field;
+}
+
+}  // namespace varuno
