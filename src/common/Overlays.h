@@ -7,6 +7,10 @@
 
 namespace varuno {
 
+// Time enough for an overlay to be painted before the work that it announces holds up the screen.
+inline constexpr Milliseconds busyDelay = 150ms;
+inline constexpr Milliseconds loadingDelay = 10ms;
+
 Group& updatingDataOverlay(Group& parent, const Context& context);
 Group& loadingOverlay(Group& parent, const Context& context);
 // The hourglass and the title, without the lines that ask for patience.

@@ -26,8 +26,9 @@ int refuseToStart(const Alert& reason) {
 
 }  // namespace
 
-int runOnDesktop(int argc, char** argv, const DesktopApp& app) {
-    const QApplication application(argc, argv);
+int runOnDesktop(char* program, const DesktopApp& app) {
+    int argc = 1;
+    const QApplication application(argc, &program);
     QApplication::setApplicationName(toQt(app.name));
     QApplication::setDesktopFileName(toQt(app.name));
 

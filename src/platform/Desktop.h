@@ -22,6 +22,6 @@ struct DesktopApp {
 };
 
 // Gives the exit status of the process.
-int runOnDesktop(int argc, char** argv, const DesktopApp& app);
+int runOnDesktop(char* program, const DesktopApp& app);
 
 }  // namespace varuno

@@ -1,0 +1,50 @@
+// The app: it owns the store and the screen's layers, starts up, and is the shell that the screens see.
+#pragma once
+
+#include <memory>
+
+#include "shell/DateGuard.h"
+#include "shell/Home.h"
+#include "shell/Layers.h"
+#include "shell/Saver.h"
+
+namespace varuno::shell {
+
+class App final : public Shell {
+public:
+    explicit App(Platform& platform);
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+    ~App() override;
+
+    const Context& context() const { return context_; }
+
+    void save(Files files) override { saver_.save(files); }
+    void saveNumberOfPixelsBottom(double number) override { saver_.saveNumberOfPixelsBottom(number); }
+    bool checkStoredDate() override { return dateGuard_.checkStoredDate(); }
+    bool isUpdating() const override { return dateGuard_.isUpdating(); }
+    void refreshAfterChange(PageSet pages) override;
+    void behindBusyOverlay(const Lifetime& owner, Action work) override;
+    Group& openMenuScreen() override { return home_->menu().openMenuScreen(); }
+    Group& aboveTitleBar(Object& owner) override;
+    void pickColour(PickerButtons buttons, const Lifetime& owner, ColourListener listener) override;
+    void listenForSwipes(Object& surface, HomeScreen screen, ScrollView* list) override;
+
+private:
+    void startDispatch();
+    void checkEverythingOut();
+    void displayEverythingFunction();
+    void buildHome(HomePage start);
+    void afterRollover();
+    void afterWrongDate();
+
+    MyData myData_;
+    Context context_;
+    Layers layers_;
+    Saver saver_;
+    DateGuard dateGuard_;
+    // Absent until the start-up is through.
+    std::unique_ptr<Home> home_;
+};
+
+}  // namespace varuno::shell

@@ -1,0 +1,85 @@
+#include "shell/Saver.h"
+
+#include <cerrno>
+#include <utility>
+
+#include "shell/Texts.h"
+#include "store/Export.h"
+
+namespace varuno::shell {
+namespace {
+
+constexpr std::string_view storeThatExportsByMail = "apple";
+
+std::string reasonFor(std::error_code error, Language language) {
+    const auto said = [&](const Phrase& phrase) { return std::string(phrase.in(language)); };
+    switch (error.value()) {
+        case ENOSPC:
+        case EDQUOT: return said(texts::storageIsFull);
+        case EACCES:
+        case EPERM: return said(texts::accessDenied);
+        case EROFS: return said(texts::storageIsReadOnly);
+        case ENOENT: return said(texts::notFound);
+        default: return said(texts::storageFailed) + " (" + error.message() + ").";
+    }
+}
+
+ScreenMetrics metricsOf(const Context& context) {
+    const auto measure = [&stage = context.platform.stage()](const std::string& text, int fontSize) {
+        const Size size = stage.measure(text, fontSize);
+        return TextExtent{size.width, size.height};
+    };
+    return {context.grid.generalWidth(), context.grid.generalHeight(), measure};
+}
+
+}  // namespace
+
+void Saver::load() {
+    const LoadReport loaded = storage_.load(context_.myData, metricsOf(context_), context_.platform.today());
+    std::string moved;
+    for (const auto& file : loaded.movedAside) moved += "\n" + file.name + " → " + file.newName;
+    if (!moved.empty()) context_.platform.alerts().show(report(texts::filesMovedAside, moved, {}));
+    if (loaded.stuck) reportFailedSave(report(texts::fileIsStuck, "\n" + loaded.stuck->name, loaded.stuck->error));
+    if (loaded.saveError) reportFailedSave(report(texts::couldNotSave, "", loaded.saveError));
+}
+
+void Saver::save(Files files) {
+    if (const auto error = storage_.save(context_.myData, files)) {
+        reportFailedSave(report(texts::couldNotSave, "", error));
+    }
+}
+
+void Saver::exportAllData() {
+    Platform& platform = context_.platform;
+    if (const auto error = storage_.saveExport(context_.myData)) {
+        return platform.alerts().show(report(texts::couldNotExport, "", error));
+    }
+    const auto file = platform.documents().pathOf(exportFileName);
+    if (platform.storeName() == storeThatExportsByMail) {
+        return Sharing::openMailWindow(context_.say(texts::mailSubject), file);
+    }
+    platform.sharing().openShareSheet(file, lifetime_, [this](std::error_code error) {
+        context_.platform.alerts().show(report(texts::couldNotCopy, "", error));
+    });
+}
+
+Alert Saver::report(const Phrase& what, const std::string& detail, std::error_code error) const {
+    const auto messageIn = [&](Language language) {
+        std::string message = std::string(what.in(language)) + detail;
+        if (error) message += "\n" + std::string(texts::reason.in(language)) + reasonFor(error, language);
+        return message;
+    };
+    // The language may be among what was lost, or not chosen yet.
+    const WorkRecord& work = context_.myData.work;
+    const std::string message = work.selectedLanguage
+                                    ? messageIn(work.language())
+                                    : messageIn(Language::English) + "\n\n" + messageIn(Language::French);
+    return context_.alertOf(texts::warning, {message}, {texts::ok});
+}
+
+void Saver::reportFailedSave(Alert alert) {
+    if (std::exchange(failureOnScreen_, true)) return;
+    context_.platform.alerts().show(std::move(alert), lifetime_, [this](std::size_t) { failureOnScreen_ = false; });
+}
+
+}  // namespace varuno::shell

@@ -1,0 +1,93 @@
+// The texts of the start-up, the pager, the side menu and its windows.
+#pragma once
+
+#include "common/Texts.h"
+
+namespace varuno::shell::texts {
+
+using namespace varuno::texts;
+
+inline constexpr std::string_view appName = "Varuno";
+inline constexpr Phrase alreadyOpen{"Varuno is already open.", "Varuno est déjà ouvert."};
+
+inline constexpr Phrase welcome{"Welcome! Bienvenue!"};
+inline constexpr Phrase selectALanguage{"Please select a language. Choisissez une langue."};
+inline constexpr Phrase english{"English"};
+inline constexpr Phrase french{"Français"};
+inline constexpr Phrase termsTitle{"Terms of use", "Conditions d'utilisation"};
+inline constexpr Phrase terms{
+    "By using Varuno you agree to be bound by these terms of use, which its makers may change at any time. "
+    "If you do not agree with them, you must stop using the app at once. If you go on using it, you accept "
+    "them.\n\n"
+    "Varuno is an aid to learning. Neither the app nor anyone or anything related to it can be held "
+    "responsible for a failed exam or competitive exam.",
+    "En utilisant Varuno, vous vous engagez à respecter les présentes conditions d'utilisation, que ses "
+    "créateurs peuvent être amenés à modifier.\n\n"
+    "Varuno est une aide à l'apprentissage. Ni l'application, ni rien de ce qui s'y rattache ne saurait être "
+    "tenu pour responsable d'un échec à un examen ou à un concours."};
+inline constexpr Phrase agree{"I agree", "J'accepte"};
+inline constexpr Phrase firstAdviceTitle{"Advice to start", "Deux conseils pour commencer"};
+inline constexpr Phrase firstAdvice{
+    "1. Export your data regularly, so that a copy exists outside your phone: press the button at the top "
+    "left of the screen, then \"Export all data\".\n\n"
+    "2. Never change your phone's date: the app relies on it to plan your revisions.",
+    "1. Exportez régulièrement vos données afin d'en garder une copie hors de votre téléphone : appuyez sur le "
+    "bouton en haut à gauche de l'écran, puis sur « Exporter les données ».\n\n"
+    "2. Ne changez jamais la date de votre téléphone : l'application s'en sert pour planifier vos révisions."};
+
+inline constexpr Phrase dateWentBack{
+    "The date of your phone is lower than yesterday's date. Please change the date of your phone and restart "
+    "the app or press the button 'It's the proper date.' in order to consider today's date as the proper "
+    "date. The app will then start with the today's revisions0",
+    "La date de votre téléphone est inférieure à la date d'hier. Rétablissez la date de votre téléphonne et "
+    "redémarrez l'application ou appuyez sur le bouton 'C'est la bonne date' afin de considérer que la date "
+    "d'aujourd'hui est la bonne date. L'application recommencera alors avec les cours à revoir à la nouvelle "
+    "date d'aujourd'hui."};
+inline constexpr Phrase willChangeTheDate{"I'm going to change the date.", "Je vais changer la date"};
+inline constexpr Phrase properDate{"It's the proper date.", "C'est la bonne date"};
+inline constexpr Phrase restartWhen{"Please restart the app when", "Merci de redémarrer l'appli"};
+inline constexpr Phrase dateIsRestored{"the date is restored.", "quand la date est rétablie."};
+inline constexpr Phrase restart{"Please restart the app.", "Merci de redémarrer l'appli."};
+
+inline constexpr Phrase couldNotSave{
+    "The change could not be saved. Your earlier data is intact, and the app will try again with the next "
+    "change.",
+    "La modification n'a pas pu être enregistrée. Vos données précédentes sont intactes et l'application "
+    "réessaiera à la prochaine modification."};
+inline constexpr Phrase filesMovedAside{
+    "Some data could not be read. It was set aside under a new name, and the app starts without it:",
+    "Certaines données sont illisibles. Elles ont été mises de côté sous un nouveau nom et l'application "
+    "démarre sans elles :"};
+inline constexpr Phrase fileIsStuck{
+    "This file can neither be read nor set aside. So as not to overwrite it, the app will save nothing:",
+    "Ce fichier ne peut être ni lu ni mis de côté. Pour ne pas l'écraser, l'application n'enregistrera rien :"};
+inline constexpr Phrase couldNotExport{"Your data could not be exported.", "Vos données n'ont pas pu être exportées."};
+inline constexpr Phrase couldNotCopy{"The copy could not be saved.", "La copie n'a pas pu être enregistrée."};
+inline constexpr Phrase reason{"Reason: ", "Cause : "};
+inline constexpr Phrase storageIsFull{"the storage is full.", "l'espace de stockage est plein."};
+inline constexpr Phrase accessDenied{"access was denied.", "l'accès a été refusé."};
+inline constexpr Phrase storageIsReadOnly{"the storage is read-only.", "le stockage est en lecture seule."};
+inline constexpr Phrase notFound{"the file or its folder does not exist.", "le fichier ou son dossier n'existe pas."};
+inline constexpr Phrase storageFailed{"a storage error", "une erreur de stockage"};
+
+inline constexpr Phrase workOfTheDay{"Work of the day", "Révisions du jour"};
+inline constexpr Phrase planning{"Planning"};
+inline constexpr Phrase newLesson{"New lesson", "Ajouter un nouveau cours"};
+inline constexpr Phrase menu{"Menu"};
+
+inline constexpr Phrase modifyLessons{"Modify or view lessons", "Modifier ou voir les cours"};
+inline constexpr Phrase newList{"New list of Ds", "Nouvelle liste de Js"};
+inline constexpr Phrase myLists{"My lists of Ds", "Mes listes de Js"};
+inline constexpr Phrase allDates{"See all dates of lessons", "Voir les dates des cours"};
+inline constexpr Phrase allDatesRelabelled{"See all dates of lessons", "Voir toutes les dates"};
+inline constexpr Phrase workOfTheWeek{"Work of the week", "Révisions de la semaine"};
+inline constexpr Phrase language{"Language", "Langue"};
+inline constexpr Phrase homepage{"Homepage", "Page d'accueil"};
+inline constexpr Phrase searchLessons{"Search lessons for a day", "Chercher les cours à une\ndate"};
+inline constexpr Phrase exportAllData{"Export all data", "Exporter les données"};
+inline constexpr Phrase watchTutorial{"Watch tutorial", "Voir le tutoriel"};
+
+inline constexpr Phrase searchADate{"Search a date", "Chercher une date"};
+inline constexpr Phrase mailSubject{"Varuno - all my data", "Varuno - toutes mes données"};
+
+}  // namespace varuno::shell::texts
