@@ -37,8 +37,9 @@ Button& addRoundOk(Group& parent, const Context& context, Point at, Colour colou
 }
 
 Button& addBackButton(Group& parent, const Context& context, Point at, Action onRelease) {
-    return addImageButton(parent, {"Back button.png", "Back button pressed.png", at, context.grid.square(backButtonSide)},
-                          std::move(onRelease));
+    return addImageButton(
+        parent, {"Back button.png", "Back button pressed.png", at, context.grid.square(backButtonSide)},
+        std::move(onRelease));
 }
 
 Group& addModifyDeletePair(Group& parent, const Context& context, Point seam, const ModifyDeleteLook& look,

@@ -6,7 +6,8 @@
 
 namespace varuno {
 
-Alert Context::alertOf(const Phrase& title, const Phrase& message, std::initializer_list<Phrase> buttons) const {
+Alert Context::alertOf(const Phrase& title, const Phrase& message,
+                       std::initializer_list<Phrase> buttons) const {
     Alert alert{std::string(say(title)), std::string(say(message)), {}};
     for (const Phrase& button : buttons) alert.buttons.emplace_back(say(button));
     return alert;

@@ -21,7 +21,8 @@ Shape& modalBlocker(Group& parent, const Box& box, Colour fill) {
 
 Shape& addFrame(Group& parent, const Grid& grid, const Box& box, Colour outline) {
     return addRectangle(
-        parent, {box.centre(), box.size(), palette::white, {outline, grid.y(frameOutline)}, grid.y(cornerRadius)});
+        parent,
+        {box.centre(), box.size(), palette::white, {outline, grid.y(frameOutline)}, grid.y(cornerRadius)});
 }
 
 void addPopUpPanel(Group& parent, const Grid& grid, const Box& panel) {

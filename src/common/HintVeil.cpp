@@ -13,12 +13,13 @@ constexpr double ringOutline = 6;
 }  // namespace
 
 HintVeil::HintVeil(Group& page, const Context& context, Action onDismiss) : View(page, context) {
-    modalBlocker(*this, grid_, palette::hintVeil).onTouch([this, dismissed = std::move(onDismiss)](const Touch& touch) {
-        if (touch.phase != Phase::Ended) return true;
-        remove();
-        dismissed();
-        return true;
-    });
+    modalBlocker(*this, grid_, palette::hintVeil)
+        .onTouch([this, dismissed = std::move(onDismiss)](const Touch& touch) {
+            if (touch.phase != Phase::Ended) return true;
+            remove();
+            dismissed();
+            return true;
+        });
 }
 
 Text& HintVeil::addHint(const HintText& hint, int fontSize) {

@@ -17,11 +17,12 @@ constexpr double bandRight = 250;
 
 }  // namespace
 
-ListChooser::ListChooser(Group& parent, const Context& context, const ListChooserLook& look, Listener onChoose)
+ListChooser::ListChooser(Group& parent, const Context& context, const ListChooserLook& look,
+                         Listener onChoose)
     : View(parent, context), reachAbove_(look.reachAbove), numberOfLists_(myData_.listOfJs.size()) {
     addFrame(*this, grid_, grid_.box(look.frame));
-    ScrollView& view =
-        addScrollView(*this, {grid_.box(look.view), Scrolls::BothWays, palette::white, grid_.size(scrollMargin)});
+    ScrollView& view = addScrollView(
+        *this, {grid_.box(look.view), Scrolls::BothWays, palette::white, grid_.size(scrollMargin)});
     table_ = view.content().add<ListTable>(
         context, myData_.listOfJs,
         ListTableLook{.topLeft = grid_.at(tableTopLeft), .nameWidth = look.nameWidth, .tickColumn = true});

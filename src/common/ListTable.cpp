@@ -27,8 +27,8 @@ ListTable::ListTable(Group& parent, const Context& context, std::span<const List
       nameColumn_(look.tickColumn ? 1 : 0),
       listnameText_(writeHeader(nameColumn_, texts::list, look.nameColour)) {
     if (look.tickColumn) {
-        selectedListText_ =
-            writeWrapped({0, 0}, say(texts::selectedList), palette::red, grid_.y(tickHeadingWidth), FontSize::size30);
+        selectedListText_ = writeWrapped({0, 0}, say(texts::selectedList), palette::red,
+                                         grid_.y(tickHeadingWidth), FontSize::size30);
     }
     for (std::size_t list = 0; list < lists.size(); ++list) writeRow(list + 1, lists[list], look);
 }

@@ -17,7 +17,8 @@ constexpr double widestLine = 1050;
 
 void addLine(Group& overlay, const Context& context, const Phrase& line, double y, FontSize size) {
     const Grid& grid = context.grid;
-    shrinkToWidth(addText(overlay, {context.say(line), grid.at(Grid::width / 2, y), context.font(size), palette::white}),
+    shrinkToWidth(addText(overlay, {context.say(line), grid.at(Grid::width / 2, y), context.font(size),
+                                    palette::white}),
                   grid.x(widestLine));
 }
 

@@ -27,7 +27,8 @@ RuledTable::RuledTable(Group& parent, const Context& context, const RuledTableLo
     const double thickness = grid_.y(ruleThickness);
     const Point end = boxOf({look.columns, look.rows}).topLeft();
     const auto rule = [&](Point from, Point to) {
-        addRectangle(*this, Box{from.x, from.y, to.x - from.x, to.y - from.y}.grownBy(thickness / 2), palette::blue);
+        addRectangle(*this, Box{from.x, from.y, to.x - from.x, to.y - from.y}.grownBy(thickness / 2),
+                     palette::blue);
     };
     for (std::size_t column = 0; column <= look.columns; ++column) {
         const Point top = boxOf({column, 0}).topLeft();
@@ -51,9 +52,9 @@ Text& RuledTable::write(Cell cell, std::string_view text, Colour colour) {
 }
 
 Text& RuledTable::writeWrapped(Cell cell, std::string_view text, Colour colour, double width, FontSize size) {
-    return fitWrappedText(
-        addText(*this, {text, boxOf(cell).centre(), font(size), colour, anchor::centre, width, Align::Centre}),
-        look_.cell.height);
+    return fitWrappedText(addText(*this, {text, boxOf(cell).centre(), font(size), colour, anchor::centre,
+                                          width, Align::Centre}),
+                          look_.cell.height);
 }
 
 Text& RuledTable::writeHeader(std::size_t column, const Phrase& caption, Colour captionColour) {
@@ -64,8 +65,9 @@ Text& RuledTable::writeHeader(std::size_t column, const Phrase& caption, Colour 
     addLine(*this, box.topLeft(), {box.right(), box.bottom()}, {palette::blue, grid_.y(ruleThickness)});
     const int size = font(FontSize::size50);
     addText(*this, {say(texts::number), within(box, aboveTheDiagonal), size, palette::red});
-    return shrinkToWidth(addText(*this, {say(caption), within(box, belowTheDiagonal), size, captionColour, anchor::left}),
-                         box.width * captionWidth);
+    return shrinkToWidth(
+        addText(*this, {say(caption), within(box, belowTheDiagonal), size, captionColour, anchor::left}),
+        box.width * captionWidth);
 }
 
 }  // namespace varuno

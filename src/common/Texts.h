@@ -24,7 +24,8 @@ inline constexpr Phrase j0Plus{"J0+"};
 
 inline constexpr Phrase updatingData{"Updating data", "Actualisation des données"};
 inline constexpr Phrase loading{"Loading...", "Chargement..."};
-inline constexpr Phrase mightTakeMinutes{"This might take a few minutes.", "Cela peut prendre quelques minutes."};
+inline constexpr Phrase mightTakeMinutes{"This might take a few minutes.",
+                                         "Cela peut prendre quelques minutes."};
 inline constexpr Phrase doNotLeave{"Please do not leave.", "Ne quittez pas l'application."};
 
 }  // namespace varuno::texts

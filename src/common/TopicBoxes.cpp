@@ -25,7 +25,8 @@ void drawTitle(Group& list, const Context& context, const DayTopicRecord& topic,
 
 void drawName(Group& list, const Context& context, std::string_view name, Colour colour,
               const TopicBoxesLook& look, double y) {
-    Text& text = addText(list, {name, context.grid.at(look.nameX, y), context.font(look.nameFont), colour, anchor::left});
+    Text& text = addText(
+        list, {name, context.grid.at(look.nameX, y), context.font(look.nameFont), colour, anchor::left});
     fitText(text, context.grid, {look.nameWidth, nameHeight});
 }
 
@@ -45,7 +46,8 @@ double drawTopicBoxes(Group& list, const Context& context, std::span<const DayTo
         double y = titleY + look.firstRowDrop - look.rowStep;
         for (const DayLessonRecord& entry : topic.lessons) {
             y += look.rowStep;
-            drawName(list, context, entry.name, look.day ? colourOf(entryColour(entry, *look.day)) : colour, look, y);
+            drawName(list, context, entry.name, look.day ? colourOf(entryColour(entry, *look.day)) : colour,
+                     look, y);
             if (decorate) decorate(entry, y);
         }
         titleY = y + titleDropAfterLastRow;

@@ -11,7 +11,11 @@ namespace varuno {
 class View : public Group {
 protected:
     View(Group& parent, const Context& context)
-        : Group(parent), context_(context), myData_(context.myData), shell_(context.shell), grid_(context.grid) {}
+        : Group(parent),
+          context_(context),
+          myData_(context.myData),
+          shell_(context.shell),
+          grid_(context.grid) {}
 
     std::string_view say(const Phrase& phrase) const { return context_.say(phrase); }
     int font(FontSize size) const { return context_.font(size); }

@@ -18,8 +18,12 @@ void build(const Context& context, Group& page, HomeScreen screen) {
 DailyPages::DailyPages(const Context& context, Group& workOfTheDayGroup, Group& todayViewGroup)
     : context_(context), workOfTheDayGroup_(workOfTheDayGroup), todayViewGroup_(todayViewGroup) {}
 
-void DailyPages::workOfTheDay() { build(context_, workOfTheDayGroup_, HomeScreen::WorkOfTheDay); }
-void DailyPages::rebuildPlanningPage() { build(context_, todayViewGroup_, HomeScreen::TodayView); }
+void DailyPages::workOfTheDay() {
+    build(context_, workOfTheDayGroup_, HomeScreen::WorkOfTheDay);
+}
+void DailyPages::rebuildPlanningPage() {
+    build(context_, todayViewGroup_, HomeScreen::TodayView);
+}
 void DailyPages::rebuildPlanningAfterATick() {}
 void DailyPages::freezeArrow() {}
 void DailyPages::endFirstLessonHint() {}

@@ -1,5 +1,7 @@
 #include "daily/WeekView.h"
 
 namespace varuno::daily {
-void workOfTheWeek(const Context& context) { context.shell.openMenuScreen(); }
+void workOfTheWeek(const Context& context) {
+    context.shell.openMenuScreen();
+}
 }  // namespace varuno::daily

@@ -4,7 +4,8 @@
 
 namespace varuno::newlesson {
 
-NewLessonPage::NewLessonPage(Group& newLessonGroup, const Context& context, Action) : View(newLessonGroup, context) {
+NewLessonPage::NewLessonPage(Group& newLessonGroup, const Context& context, Action)
+    : View(newLessonGroup, context) {
     shell_.listenForSwipes(addRectangle(*this, grid_.safeArea()), HomeScreen::NewLesson, nullptr);
 }
 

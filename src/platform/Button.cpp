@@ -24,7 +24,8 @@ Button::Button(Group& parent, const ShapeButtonLook& look) : Button(parent, look
     face_ = shape.bounds();
     label_ = addText(*this, {look.label, face_.centre(), look.fontSize, look.labelColour, anchor::centre, 0,
                              Align::Centre});
-    showPressed_ = [&shape, idle = look.shape, fill = look.pressedFill, stroke = look.pressedStroke](bool pressed) {
+    showPressed_ = [&shape, idle = look.shape, fill = look.pressedFill,
+                    stroke = look.pressedStroke](bool pressed) {
         shape.setFill(pressed ? fill : idle.fill);
         shape.setStrokeColour(pressed ? stroke : idle.stroke.colour);
     };
@@ -35,7 +36,8 @@ Button::Button(Group& parent, const ImageButtonLook& look) : Button(parent, look
     face_ = idle.bounds();
     if (look.pressedImage.empty()) return;
     // Made only for the press: a list may hold thousands of buttons.
-    showPressed_ = [this, &idle, name = std::string(look.pressedImage), down = Handle<Image>()](bool pressed) mutable {
+    showPressed_ = [this, &idle, name = std::string(look.pressedImage),
+                    down = Handle<Image>()](bool pressed) mutable {
         idle.setVisible(!pressed);
         if (!pressed) down.remove();
         if (pressed && !down) down = addImage(*this, {.name = name, .size = face_.size()});

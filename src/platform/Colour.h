@@ -11,7 +11,9 @@ struct Colour {
 
     bool operator==(const Colour&) const = default;
     constexpr Colour withAlpha(double opacity) const { return {red, green, blue, opacity}; }
-    constexpr Colour times(double factor) const { return {red * factor, green * factor, blue * factor, alpha}; }
+    constexpr Colour times(double factor) const {
+        return {red * factor, green * factor, blue * factor, alpha};
+    }
 };
 
 // From channels of 0 to 255.

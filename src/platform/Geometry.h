@@ -47,7 +47,9 @@ struct Box {
         return {-size.width * by.x, -size.height * by.y, size.width, size.height};
     }
 
-    static constexpr Box around(Point centre, Size size) { return anchored(size, anchor::centre).movedBy(centre); }
+    static constexpr Box around(Point centre, Size size) {
+        return anchored(size, anchor::centre).movedBy(centre);
+    }
 
     constexpr double right() const { return left + width; }
     constexpr double bottom() const { return top + height; }

@@ -21,7 +21,9 @@ Point turned(Point point, double degrees) {
 }  // namespace
 
 Object::Object(Group& parent)
-    : stage_(parent.stage_), parent_(&parent), item_(std::make_unique<SceneItem>(*this, parent.item_.get())) {}
+    : stage_(parent.stage_),
+      parent_(&parent),
+      item_(std::make_unique<SceneItem>(*this, parent.item_.get())) {}
 
 Object::Object(Stage& stage) : stage_(stage), item_(std::make_unique<SceneItem>(*this, nullptr)) {
     stage.window().scene().addItem(item_.get());

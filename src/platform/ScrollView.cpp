@@ -114,8 +114,10 @@ Box ScrollView::range() const {
     const Box held = content_.localBounds();
     const Box view = localBounds();
     Box range;
-    if (scrolls_ != Scrolls::Vertically) range.width = std::max(0.0, held.right() + margin_.width - view.width);
-    if (scrolls_ != Scrolls::Sideways) range.height = std::max(0.0, held.bottom() + margin_.height - view.height);
+    if (scrolls_ != Scrolls::Vertically)
+        range.width = std::max(0.0, held.right() + margin_.width - view.width);
+    if (scrolls_ != Scrolls::Sideways)
+        range.height = std::max(0.0, held.bottom() + margin_.height - view.height);
     // Code may have scrolled beyond the ends; the finger then takes the content from there, without a jump.
     return range.unitedWith(Box{}.movedBy(scrollPosition()));
 }

@@ -67,8 +67,9 @@ void Shape::paint(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing, stroked || isRule || cornerRadius_ > 0);
     if (multiplied_) painter.setCompositionMode(QPainter::CompositionMode_Multiply);
     painter.setBrush(gradient_ ? brushOf(*gradient_, toQt(box_)) : QBrush(toQt(fill_)));
-    painter.setPen(stroked ? QPen(toQt(stroke_.colour), stroke_.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin)
-                           : QPen(Qt::NoPen));
+    painter.setPen(stroked
+                       ? QPen(toQt(stroke_.colour), stroke_.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin)
+                       : QPen(Qt::NoPen));
     const QRectF area = partNearTheScreen(toQt(box_), painter, 2 * (cornerRadius_ + stroke_.width));
     painter.drawRoundedRect(area, cornerRadius_, cornerRadius_);
 }
@@ -82,13 +83,15 @@ Shape& addRectangle(Group& parent, const Box& box, Colour fill) {
 }
 
 Shape& addCircle(Group& parent, const CircleLook& look) {
-    return addRectangle(parent, {look.at, {2 * look.radius, 2 * look.radius}, look.fill, look.stroke, look.radius});
+    return addRectangle(parent,
+                        {look.at, {2 * look.radius, 2 * look.radius}, look.fill, look.stroke, look.radius});
 }
 
 Shape& addLine(Group& parent, Point from, Point to, Stroke stroke) {
     const Point along = to - from;
-    Shape& line = addRectangle(
-        parent, {.at = (from + to) * 0.5, .size = {std::hypot(along.x, along.y), stroke.width}, .fill = stroke.colour});
+    Shape& line = addRectangle(parent, {.at = (from + to) * 0.5,
+                                        .size = {std::hypot(along.x, along.y), stroke.width},
+                                        .fill = stroke.colour});
     line.setRotation(std::atan2(along.y, along.x) * 180 / std::numbers::pi);
     return line;
 }

@@ -43,7 +43,8 @@ TextField::TextField(Group& parent, const TextFieldLook& look)
     edit_->setPlaceholderText(toQt(look.placeholder));
     if (look.align == Align::Centre) edit_->setAlignment(Qt::AlignCenter);
     if (look.keyboard == Keyboard::Number) takeDigitsOnly(*edit_);
-    QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this] { stage().runEvent([this] { edited(); }); });
+    QObject::connect(edit_, &QLineEdit::textEdited, edit_,
+                     [this] { stage().runEvent([this] { edited(); }); });
     stage().keepInPlace(*this);
 }
 

@@ -11,7 +11,8 @@ constexpr double tapSlop = 10;
 
 // The scroll view that the topmost listener is, or lies in.
 ScrollView* scrollViewOf(const std::vector<Handle<Object>>& listeners) {
-    for (Object* object = listeners.empty() ? nullptr : listeners.front().get(); object; object = object->parent()) {
+    for (Object* object = listeners.empty() ? nullptr : listeners.front().get(); object;
+         object = object->parent()) {
         if (auto* view = dynamic_cast<ScrollView*>(object)) return view;
     }
     return nullptr;

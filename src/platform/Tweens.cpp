@@ -28,8 +28,9 @@ void fadeTo(Object& object, double alpha, Tween tween) {
 }
 
 void spin(Object& object, Milliseconds duration) {
-    object.timers().animate({duration, Easing::InOutCubic}, object.lifetime(),
-                            [&object](double progress) { object.setRotation(std::fmod(360 * progress, 360)); });
+    object.timers().animate({duration, Easing::InOutCubic}, object.lifetime(), [&object](double progress) {
+        object.setRotation(std::fmod(360 * progress, 360));
+    });
 }
 
 void Mover::moveTo(Point target, Tween tween) {

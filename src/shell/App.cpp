@@ -34,11 +34,12 @@ void App::refreshAfterChange(PageSet pages) {
 
 void App::behindBusyOverlay(const Lifetime& owner, Action work) {
     Group& overlay = updatingDataOverlay(layers_.overlays, context_);
-    overlay.timers().after(busyDelay, overlay.lifetime(), [&overlay, watch = owner.watch(), run = std::move(work)] {
-        // First, so that a colour picker opened by the work does not capture it.
-        overlay.remove();
-        if (!watch.expired()) run();
-    });
+    overlay.timers().after(busyDelay, overlay.lifetime(),
+                           [&overlay, watch = owner.watch(), run = std::move(work)] {
+                               // First, so that a colour picker opened by the work does not capture it.
+                               overlay.remove();
+                               if (!watch.expired()) run();
+                           });
 }
 
 Group& App::aboveTitleBar(Object& owner) {
@@ -49,7 +50,8 @@ Group& App::aboveTitleBar(Object& owner) {
 
 void App::pickColour(PickerButtons buttons, const Lifetime& owner, ColourListener listener) {
     layers_.covers.add<newlesson::ColourPicker>(
-        context_, buttons, [watch = owner.watch(), picked = std::move(listener)](std::optional<Colour> colour) {
+        context_, buttons,
+        [watch = owner.watch(), picked = std::move(listener)](std::optional<Colour> colour) {
             if (!watch.expired()) picked(colour);
         });
 }
@@ -59,7 +61,8 @@ void App::listenForSwipes(Object& surface, HomeScreen screen, ScrollView* list) 
 }
 
 void App::startDispatch() {
-    if (needsListRepair(myData_.work)) return repairLists(layers_.covers, context_, [this] { startDispatch(); });
+    if (needsListRepair(myData_.work))
+        return repairLists(layers_.covers, context_, [this] { startDispatch(); });
     if (dateGuard_.storedDay() != StoredDayIs::Today) return dateGuard_.updateWFT();
     checkEverythingOut();
 }

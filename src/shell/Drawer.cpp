@@ -17,10 +17,14 @@ constexpr Milliseconds deafAfterASnapBack = 150ms;
 }  // namespace
 
 Drawer::Drawer(Group& parent, const Context& context, Listeners listeners)
-    : View(parent, context), listeners_(std::move(listeners)), panel_(add<MenuPanel>(context)), mover_(panel_) {
+    : View(parent, context),
+      listeners_(std::move(listeners)),
+      panel_(add<MenuPanel>(context)),
+      mover_(panel_) {
     const Box screen = grid_.wholeScreen();
     const double top = grid_.y(TitleBar::height);
-    addRectangle(*this, {screen.left, top, screen.width, screen.bottom() - top}, palette::windowBackdrop).toBack();
+    addRectangle(*this, {screen.left, top, screen.width, screen.bottom() - top}, palette::windowBackdrop)
+        .toBack();
     Shape& cooridnateEverything = modalBlocker(*this, grid_);
     cooridnateEverything.onTouch([this, &cooridnateEverything](const Touch& touch) {
         if (touch.phase == Phase::Began) cooridnateEverything.takeFocus();

@@ -27,8 +27,8 @@ void FirstRun::languageChoiceFunction(std::size_t button) {
 }
 
 void FirstRun::termsOfUseFunction() {
-    context_.platform.alerts().show(context_.alertOf(texts::termsTitle, texts::terms, {texts::agree}), lifetime(),
-                                    [this](std::size_t) { onComplete(); });
+    context_.platform.alerts().show(context_.alertOf(texts::termsTitle, texts::terms, {texts::agree}),
+                                    lifetime(), [this](std::size_t) { onComplete(); });
 }
 
 void FirstRun::onComplete() {

@@ -20,11 +20,16 @@ Home::Home(const Context& context, const Layers& layers, DateGuard& dateGuard, S
       menu_(context, layers, pager_, menuListeners()) {}
 
 void Home::listenForSwipes(Object& surface, HomeScreen screen, ScrollView* list) {
-    const auto pauseFor = [this](Milliseconds pause) { swipesResumeAt_ = layers_.all.timers().now() + pause; };
-    const SwipeTargets targets{pager_, menu_, list ? Handle<ScrollView>(*list) : Handle<ScrollView>(), pauseFor};
+    const auto pauseFor = [this](Milliseconds pause) {
+        swipesResumeAt_ = layers_.all.timers().now() + pause;
+    };
+    const SwipeTargets targets{pager_, menu_, list ? Handle<ScrollView>(*list) : Handle<ScrollView>(),
+                               pauseFor};
     surface.onTouch([this, rules = swipeRulesOf(screen), targets](const Touch& touch) {
-        const bool isOpenToSwipes = menu_.isClosed() && pager_.shown() == rules.page && touch.time >= swipesResumeAt_;
-        if (touch.phase == Phase::Began && isOpenToSwipes) layers_.covers.add<Swipe>(context_, rules, targets, touch);
+        const bool isOpenToSwipes =
+            menu_.isClosed() && pager_.shown() == rules.page && touch.time >= swipesResumeAt_;
+        if (touch.phase == Phase::Began && isOpenToSwipes)
+            layers_.covers.add<Swipe>(context_, rules, targets, touch);
         return true;
     });
 }
@@ -52,10 +57,13 @@ void Home::openRow(MenuRow row) {
         case MenuRow::MyLists: return lists::settings2(context_);
         case MenuRow::AllDates: return browser::viewAllDates(context_);
         case MenuRow::Week: return openWeekView();
-        case MenuRow::Language: return languageWindow(layers_.covers, context_, [this] { relabel(); }, backToMenu);
+        case MenuRow::Language:
+            return languageWindow(
+                layers_.covers, context_, [this] { relabel(); }, backToMenu);
         case MenuRow::Homepage: return homeWindow(layers_.covers, context_, backToMenu);
         case MenuRow::Search:
-            return searchWindow(layers_.covers, context_, [this] { browser::allTheLessons2(context_); }, backToMenu);
+            return searchWindow(
+                layers_.covers, context_, [this] { browser::allTheLessons2(context_); }, backToMenu);
         case MenuRow::Export: backToMenu(); return saver_.exportAllData();
         case MenuRow::Tutorial: return watchTutorial();
     }

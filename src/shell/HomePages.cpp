@@ -32,7 +32,8 @@ void HomePages::relabel() {
 
 void HomePages::newLesson() {
     newLessonPage_.remove();
-    newLessonPage_ = newLessonGroup_.add<newlesson::NewLessonPage>(context_, [this] { daily_.endFirstLessonHint(); });
+    newLessonPage_ =
+        newLessonGroup_.add<newlesson::NewLessonPage>(context_, [this] { daily_.endFirstLessonHint(); });
     newLessonGroup_.timers().after(0ms, newLessonPage_->lifetime(), [this] { forTimer(); });
 }
 

@@ -57,7 +57,8 @@ std::optional<MenuRow> MenuPanel::rowAt(Point onScreen) const {
     const Point point = grid_.unitsOf(onScreen);
     if (point.x <= 0 || point.x >= width) return std::nullopt;
     for (std::size_t index = 0; index < rows.size(); ++index) {
-        if (point.y > rows[index].zoneTop && point.y < rows[index].y + zoneBelow) return static_cast<MenuRow>(index);
+        if (point.y > rows[index].zoneTop && point.y < rows[index].y + zoneBelow)
+            return static_cast<MenuRow>(index);
     }
     return std::nullopt;
 }
@@ -66,11 +67,13 @@ void MenuPanel::highlight(std::optional<MenuRow> row) {
     buttonPressed_.clear();
     if (!row) return;
     const double top = rows.at(static_cast<std::size_t>(*row)).y - highlightHeight / 2;
-    addRectangle(buttonPressed_, across(grid_.y(top), grid_.y(highlightHeight)), palette::pressed(palette::menuBlue));
+    addRectangle(buttonPressed_, across(grid_.y(top), grid_.y(highlightHeight)),
+                 palette::pressed(palette::menuBlue));
 }
 
 void MenuPanel::relabel() {
-    for (std::size_t index = 0; index < rows.size(); ++index) labels_[index]->setText(say(rows[index].relabelled));
+    for (std::size_t index = 0; index < rows.size(); ++index)
+        labels_[index]->setText(say(rows[index].relabelled));
 }
 
 // From the very edge of the screen, whatever its left inset.
@@ -81,7 +84,8 @@ Box MenuPanel::across(double top, double height) const {
 
 void MenuPanel::drawRules() {
     const double thickness = grid_.y(ruleThickness);
-    for (const double y : ruleYs) addRectangle(*this, across(grid_.y(y) - thickness / 2, thickness), palette::yellow);
+    for (const double y : ruleYs)
+        addRectangle(*this, across(grid_.y(y) - thickness / 2, thickness), palette::yellow);
     const double top = grid_.y(TitleBar::height);
     addRectangle(*this, {grid_.x(width) - thickness, top, thickness, grid_.wholeScreen().bottom() - top},
                  palette::yellow);
@@ -90,7 +94,8 @@ void MenuPanel::drawRules() {
 void MenuPanel::drawRows() {
     for (const Row& row : rows) {
         addImage(*this, {row.icon, grid_.at(iconX, row.y), grid_.square(iconSide)});
-        Text& label = addText(*this, {say(row.label), grid_.at(labelX, row.y), font(FontSize::size50), palette::white, anchor::left});
+        Text& label = addText(*this, {say(row.label), grid_.at(labelX, row.y), font(FontSize::size50),
+                                      palette::white, anchor::left});
         if (row.shrinks) shrinkToWidth(label, grid_.x(widestLabel));
         labels_.push_back(&label);
     }

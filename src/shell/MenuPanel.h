@@ -10,7 +10,18 @@
 namespace varuno::shell {
 
 // From top to bottom.
-enum class MenuRow { Lessons, NewList, MyLists, AllDates, Week, Language, Homepage, Search, Export, Tutorial };
+enum class MenuRow {
+    Lessons,
+    NewList,
+    MyLists,
+    AllDates,
+    Week,
+    Language,
+    Homepage,
+    Search,
+    Export,
+    Tutorial
+};
 
 // Open, it stands at x 0.
 class MenuPanel : public View {

@@ -25,7 +25,8 @@ constexpr DateFieldsLook dateLook{.y = 925, .dayX = 305, .yearWidth = 220};
 class MenuWindow : public View {
 public:
     // The window has removed itself when `onOk` is called.
-    MenuWindow(Group& parent, const Context& context, const Phrase& title, Action onOk) : View(parent, context) {
+    MenuWindow(Group& parent, const Context& context, const Phrase& title, Action onOk)
+        : View(parent, context) {
         addPopUpPanel(*this, grid_, grid_.box(panel));
         title_ = addText(*this, {say(title), grid_.at(titleAt), font(FontSize::size70), palette::white});
         addRoundOk(*this, context, grid_.at(okAt), palette::blue, [this, done = std::move(onOk)] {
@@ -40,9 +41,13 @@ public:
     // `onChosen` hears only of a row that was not the current one.
     void addChoice(std::size_t row, const Phrase& label, bool isCurrent, Action onChosen) {
         const double y = choiceYs.at(row);
-        addText(*this, {say(label), grid_.at(labelX, y), font(FontSize::size50), palette::white, anchor::left});
-        const RectangleLook ring{grid_.at(ringX, y), grid_.square(2 * ringRadius), transparent,
-                                 {palette::white, grid_.y(ringOutline)}, grid_.y(ringRadius)};
+        addText(*this,
+                {say(label), grid_.at(labelX, y), font(FontSize::size50), palette::white, anchor::left});
+        const RectangleLook ring{grid_.at(ringX, y),
+                                 grid_.square(2 * ringRadius),
+                                 transparent,
+                                 {palette::white, grid_.y(ringOutline)},
+                                 grid_.y(ringRadius)};
         addShapeButton(*this, {.shape = ring, .pressedStroke = palette::white})
             .onPress([this, at = ring.at, chosen = std::move(onChosen)] {
                 if (dot_ && dot_->position() == at) return;
@@ -72,9 +77,11 @@ Action saveThen(const Context& context, File file, Action next) {
 }  // namespace
 
 void languageWindow(Group& parent, const Context& context, Action onSwitched, Action onClosed) {
-    auto& window = parent.add<MenuWindow>(context, texts::language, saveThen(context, File::work, std::move(onClosed)));
+    auto& window =
+        parent.add<MenuWindow>(context, texts::language, saveThen(context, File::work, std::move(onClosed)));
     WorkRecord& work = context.myData.work;
-    const auto offer = [&, switched = std::move(onSwitched)](std::size_t row, const Phrase& label, Language language) {
+    const auto offer = [&, switched = std::move(onSwitched)](std::size_t row, const Phrase& label,
+                                                             Language language) {
         window.addChoice(row, label, work.language() == language, [&window, &work, language, switched] {
             work.setLanguage(language);
             window.setTitle(texts::language);
@@ -102,7 +109,8 @@ void searchWindow(Group& parent, const Context& context, Action onSearch, Action
     WorkRecord& work = context.myData.work;
     work.newDay3 = work.newMonth3 = work.newYear3 = NumberOrText{};
     const auto onOk = [&work, search = std::move(onSearch), closed = std::move(onClosed)] {
-        const bool isIncomplete = work.newDay3.isAbsent() || work.newMonth3.isAbsent() || work.newYear3.isAbsent();
+        const bool isIncomplete =
+            work.newDay3.isAbsent() || work.newMonth3.isAbsent() || work.newYear3.isAbsent();
         (isIncomplete ? closed : search)();
     };
     parent.add<MenuWindow>(context, texts::searchADate, onOk)

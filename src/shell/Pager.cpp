@@ -5,7 +5,8 @@
 namespace varuno::shell {
 namespace {
 
-constexpr std::array<Phrase, numberOfHomePages> titles{texts::workOfTheDay, texts::planning, texts::newLesson};
+constexpr std::array<Phrase, numberOfHomePages> titles{texts::workOfTheDay, texts::planning,
+                                                       texts::newLesson};
 
 }  // namespace
 

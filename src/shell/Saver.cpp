@@ -39,7 +39,8 @@ void Saver::load() {
     std::string moved;
     for (const auto& file : loaded.movedAside) moved += "\n" + file.name + " → " + file.newName;
     if (!moved.empty()) context_.platform.alerts().show(report(texts::filesMovedAside, moved, {}));
-    if (loaded.stuck) reportFailedSave(report(texts::fileIsStuck, "\n" + loaded.stuck->name, loaded.stuck->error));
+    if (loaded.stuck)
+        reportFailedSave(report(texts::fileIsStuck, "\n" + loaded.stuck->name, loaded.stuck->error));
     if (loaded.saveError) reportFailedSave(report(texts::couldNotSave, "", loaded.saveError));
 }
 
@@ -79,7 +80,8 @@ Alert Saver::report(const Phrase& what, const std::string& detail, std::error_co
 
 void Saver::reportFailedSave(Alert alert) {
     if (std::exchange(failureOnScreen_, true)) return;
-    context_.platform.alerts().show(std::move(alert), lifetime_, [this](std::size_t) { failureOnScreen_ = false; });
+    context_.platform.alerts().show(std::move(alert), lifetime_,
+                                    [this](std::size_t) { failureOnScreen_ = false; });
 }
 
 }  // namespace varuno::shell

@@ -23,7 +23,8 @@ void SideMenu::deployFunctionSwipeEvent() {
     if (!isClosed()) return;
     state_ = State::Pulled;
     drawer_ = layers_.sideMenu.add<Drawer>(
-        context_, Drawer::Listeners{listeners_.onRow, [this](Milliseconds duration) { closeDrawer(duration); }});
+        context_,
+        Drawer::Listeners{listeners_.onRow, [this](Milliseconds duration) { closeDrawer(duration); }});
     listeners_.onAppearing();
 }
 
@@ -60,9 +61,10 @@ void SideMenu::relabel() {
 
 void SideMenu::createDeployButton() {
     const Grid& grid = context_.grid;
-    deploy_ = addImageButton(layers_.titleBar,
-                             {"Deploy.png", "Deploy pressed.png", grid.at(TitleBar::buttonAt), grid.size(menuButtonSize)},
-                             [this] { deployFunction(); });
+    deploy_ = addImageButton(
+        layers_.titleBar,
+        {"Deploy.png", "Deploy pressed.png", grid.at(TitleBar::buttonAt), grid.size(menuButtonSize)},
+        [this] { deployFunction(); });
 }
 
 void SideMenu::deployFunction() {
@@ -86,9 +88,10 @@ void SideMenu::displayArraw() {
     deploy_.remove();
     if (backButton_) return;
     const Grid& grid = context_.grid;
-    backButton_ = addImageButton(layers_.backArrow,
-                                 {.image = "Arrow.png", .at = grid.at(TitleBar::buttonAt), .size = grid.square(backArrowSide)},
-                                 [this] { backButtonFunction(); });
+    backButton_ = addImageButton(
+        layers_.backArrow,
+        {.image = "Arrow.png", .at = grid.at(TitleBar::buttonAt), .size = grid.square(backArrowSide)},
+        [this] { backButtonFunction(); });
 }
 
 void SideMenu::backButtonFunction() {

@@ -22,7 +22,8 @@ bool isSideways(const Touch& touch) {
 SwipeRules swipeRulesOf(HomeScreen screen) {
     switch (screen) {
         case HomeScreen::WorkOfTheDay: return {.page = HomePage::WorkOfTheDay, .flickTurnsPage = true};
-        case HomeScreen::NewLesson: return {.page = HomePage::NewLesson, .flickTurnsPage = true, .alsoFromTheEdge = true};
+        case HomeScreen::NewLesson:
+            return {.page = HomePage::NewLesson, .flickTurnsPage = true, .alsoFromTheEdge = true};
         case HomeScreen::TodayCreate: return {.page = HomePage::Planning, .pause = 200ms};
         default: return {.page = HomePage::Planning};
     }
@@ -93,7 +94,8 @@ void Swipe::menuSwipeListener(const Touch& touch) {
 }
 
 void Swipe::turnPage(const Touch& release) {
-    const int step = pageStep(grid_, length(release), keptLength_ + release.travel().x, release.time - startTime_);
+    const int step =
+        pageStep(grid_, length(release), keptLength_ + release.travel().x, release.time - startTime_);
     if (step == 0 || !hasNeighbour(step)) return targets_.pager.placePages();
     targets_.pager.showHomePage(static_cast<HomePage>(indexOf(rules_.page) + step));
 }

@@ -35,7 +35,8 @@ struct SwipeTargets {
 // It covers the screen and holds the focus, so the touch ends here even if its page is rebuilt meanwhile.
 class Swipe : public View {
 public:
-    Swipe(Group& parent, const Context& context, const SwipeRules& rules, SwipeTargets targets, const Touch& began);
+    Swipe(Group& parent, const Context& context, const SwipeRules& rules, SwipeTargets targets,
+          const Touch& began);
 
 private:
     enum class State { Watching, PageDrag, MenuDrag };

@@ -31,9 +31,11 @@ inline constexpr Phrase firstAdvice{
     "1. Export your data regularly, so that a copy exists outside your phone: press the button at the top "
     "left of the screen, then \"Export all data\".\n\n"
     "2. Never change your phone's date: the app relies on it to plan your revisions.",
-    "1. Exportez régulièrement vos données afin d'en garder une copie hors de votre téléphone : appuyez sur le "
+    "1. Exportez régulièrement vos données afin d'en garder une copie hors de votre téléphone : appuyez sur "
+    "le "
     "bouton en haut à gauche de l'écran, puis sur « Exporter les données ».\n\n"
-    "2. Ne changez jamais la date de votre téléphone : l'application s'en sert pour planifier vos révisions."};
+    "2. Ne changez jamais la date de votre téléphone : l'application s'en sert pour planifier vos "
+    "révisions."};
 
 inline constexpr Phrase dateWentBack{
     "The date of your phone is lower than yesterday's date. Please change the date of your phone and restart "
@@ -60,14 +62,17 @@ inline constexpr Phrase filesMovedAside{
     "démarre sans elles :"};
 inline constexpr Phrase fileIsStuck{
     "This file can neither be read nor set aside. So as not to overwrite it, the app will save nothing:",
-    "Ce fichier ne peut être ni lu ni mis de côté. Pour ne pas l'écraser, l'application n'enregistrera rien :"};
-inline constexpr Phrase couldNotExport{"Your data could not be exported.", "Vos données n'ont pas pu être exportées."};
+    "Ce fichier ne peut être ni lu ni mis de côté. Pour ne pas l'écraser, l'application n'enregistrera rien "
+    ":"};
+inline constexpr Phrase couldNotExport{"Your data could not be exported.",
+                                       "Vos données n'ont pas pu être exportées."};
 inline constexpr Phrase couldNotCopy{"The copy could not be saved.", "La copie n'a pas pu être enregistrée."};
 inline constexpr Phrase reason{"Reason: ", "Cause : "};
 inline constexpr Phrase storageIsFull{"the storage is full.", "l'espace de stockage est plein."};
 inline constexpr Phrase accessDenied{"access was denied.", "l'accès a été refusé."};
 inline constexpr Phrase storageIsReadOnly{"the storage is read-only.", "le stockage est en lecture seule."};
-inline constexpr Phrase notFound{"the file or its folder does not exist.", "le fichier ou son dossier n'existe pas."};
+inline constexpr Phrase notFound{"the file or its folder does not exist.",
+                                 "le fichier ou son dossier n'existe pas."};
 inline constexpr Phrase storageFailed{"a storage error", "une erreur de stockage"};
 
 inline constexpr Phrase workOfTheDay{"Work of the day", "Révisions du jour"};

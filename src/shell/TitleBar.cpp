@@ -11,7 +11,8 @@ constexpr Point titleAt{200, 75};
 
 TitleBar::TitleBar(Group& parent, const Context& context)
     : View(parent, context),
-      topText_(addText(*this, {"", grid_.at(titleAt), font(FontSize::size65), palette::titleBlue, anchor::left})) {
+      topText_(
+          addText(*this, {"", grid_.at(titleAt), font(FontSize::size65), palette::titleBlue, anchor::left})) {
     modalBlocker(*this, grid_.band(0, height), palette::blue).toBack();
 }
 
@@ -21,7 +22,8 @@ void drawSafeAreaBars(Group& parent, const Grid& grid) {
     const Box screen = grid.wholeScreen();
     const double safeBottom = grid.generalHeight();
     modalBlocker(parent, {screen.left, screen.top, screen.width, -screen.top}, palette::blue);
-    modalBlocker(parent, {screen.left, safeBottom, screen.width, screen.bottom() - safeBottom}, palette::black);
+    modalBlocker(parent, {screen.left, safeBottom, screen.width, screen.bottom() - safeBottom},
+                 palette::black);
 }
 
 }  // namespace varuno::shell

@@ -59,16 +59,17 @@ void Tutorial::drawSlides() {
     int slide = 0;
     for (const Phrase& caption : texts::tutorialCaptions) {
         const std::string picture = "Tuto " + std::to_string(++slide) + suffix + ".png";
-        addImage(tutorialSlidesGroup_, {picture, grid_.at(pictureAt) + Point{xOf(slide), 0}, {0, grid_.y(pictureHeight)}});
+        addImage(tutorialSlidesGroup_,
+                 {picture, grid_.at(pictureAt) + Point{xOf(slide), 0}, {0, grid_.y(pictureHeight)}});
         drawText(slide, caption, captionY, captionHeight, Align::Left);
     }
     drawText(lastSlide, texts::tutorialClosing, middle.y, closingHeight, Align::Centre);
 }
 
 void Tutorial::drawText(int slide, const Phrase& words, double y, double height, Align align) {
-    Text& text = addText(tutorialSlidesGroup_, {say(words), grid_.at(middle.x, y) + Point{xOf(slide), 0},
-                                                font(FontSize::size60), palette::white, anchor::centre,
-                                                grid_.x(textWidth), align});
+    Text& text = addText(tutorialSlidesGroup_,
+                         {say(words), grid_.at(middle.x, y) + Point{xOf(slide), 0}, font(FontSize::size60),
+                          palette::white, anchor::centre, grid_.x(textWidth), align});
     fitWrappedText(text, grid_.y(height));
 }
 
@@ -76,19 +77,22 @@ void Tutorial::drawControls(Action onFinished) {
     for (int slide = 0; slide <= lastSlide; ++slide) {
         addCircle(*this, {grid_.at(dotOf(slide)), grid_.y(dotRadius), palette::white});
     }
-    myCircle_ = addCircle(*this, {.radius = grid_.y(ringRadius), .stroke = {palette::white, grid_.y(ringOutline)}});
+    myCircle_ =
+        addCircle(*this, {.radius = grid_.y(ringRadius), .stroke = {palette::white, grid_.y(ringOutline)}});
     const double right = Grid::width - controlInset;
     arrowLeft_ = addControl("Arrow.png", controlInset, [this] { glideBy(-1); });
     arrowRight_ = addControl("Arrow 2.png", right, [this] { glideBy(1); });
-    tickToFinishTuto_ = addControl("Tick to finish tuto.png", right, [this, finished = std::move(onFinished)] {
-        remove();
-        finished();
-        endFirstRun(context_);
-    });
+    tickToFinishTuto_ =
+        addControl("Tick to finish tuto.png", right, [this, finished = std::move(onFinished)] {
+            remove();
+            finished();
+            endFirstRun(context_);
+        });
 }
 
 Button& Tutorial::addControl(std::string_view image, double x, Action onPress) {
-    Button& button = addImageButton(*this, {.image = image, .at = grid_.at(x, controlsY), .size = grid_.square(controlSide)});
+    Button& button = addImageButton(
+        *this, {.image = image, .at = grid_.at(x, controlsY), .size = grid_.square(controlSide)});
     button.onPress(std::move(onPress));
     return button;
 }

@@ -15,6 +15,11 @@
 #include "platform/desktop/Conversions.h"
 #include "platform/desktop/Window.h"
 
+// The system's font library keeps a few blocks that the leak checker cannot trace.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+    return "leak:libfontconfig";
+}
+
 namespace varuno::test {
 namespace {
 
@@ -132,7 +137,8 @@ void Handset::drag(Point from, Point to, Milliseconds duration) {
 
 void Handset::turnWheel(double x, double y, int notches) {
     const QPointF at = toQt(toContent(x, y)) * stage().window().scale();
-    QWheelEvent event(at, at, {}, {0, -notches * stepsPerNotch}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent event(at, at, {}, {0, -notches * stepsPerNotch}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(&stage().window().surface(), &event);
 }
 
@@ -146,7 +152,8 @@ void Handset::type(double x, double y, std::string_view text) {
     const QString characters = toQt(text);
     // A long text comes as if pasted.
     if (characters.size() > 100) return edit->insert(characters);
-    for (const char32_t character : characters.toUcs4()) sendKey(*edit, Qt::Key_unknown, QString::fromUcs4(&character, 1));
+    for (const char32_t character : characters.toUcs4())
+        sendKey(*edit, Qt::Key_unknown, QString::fromUcs4(&character, 1));
 }
 
 std::vector<Seen> Handset::fields() const {
@@ -155,7 +162,8 @@ std::vector<Seen> Handset::fields() const {
     for (const auto* edit : stage().window().surface().findChildren<QLineEdit*>()) {
         if (!edit->isVisible()) continue;
         const Point from = grid_.unitsOf(Point{1.0 * edit->x(), 1.0 * edit->y()} * (1 / scale));
-        const Point size = grid_.unitsOf(grid_.origin() + Point{1.0 * edit->width(), 1.0 * edit->height()} * (1 / scale));
+        const Point size =
+            grid_.unitsOf(grid_.origin() + Point{1.0 * edit->width(), 1.0 * edit->height()} * (1 / scale));
         seen.push_back({.text = edit->text().toStdString(),
                         .box = {from.x, from.y, size.x, size.y},
                         .placeholder = edit->placeholderText().toStdString()});

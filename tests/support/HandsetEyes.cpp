@@ -19,7 +19,8 @@ struct Sighting {
 Box intersection(const Box& first, const Box& second) {
     const double left = std::max(first.left, second.left);
     const double top = std::max(first.top, second.top);
-    return {left, top, std::min(first.right(), second.right()) - left, std::min(first.bottom(), second.bottom()) - top};
+    return {left, top, std::min(first.right(), second.right()) - left,
+            std::min(first.bottom(), second.bottom()) - top};
 }
 
 // From back to front, so an opaque shape takes out what was seen before it.

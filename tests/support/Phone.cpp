@@ -64,7 +64,8 @@ const Context& Phone::context() const {
 MyData Phone::saved() const {
     MyData data;
     for (const File each : everyFile) {
-        if (!fromJson(data, each, file(nameOf(each)))) throw std::runtime_error(std::string(nameOf(each)) + " is damaged");
+        if (!fromJson(data, each, file(nameOf(each))))
+            throw std::runtime_error(std::string(nameOf(each)) + " is damaged");
     }
     return data;
 }
@@ -103,7 +104,8 @@ std::string Phone::title() const {
     return "";
 }
 
-void addLesson(MyData& myData, std::string_view topic, std::string_view name, DateParts j0, std::size_t list) {
+void addLesson(MyData& myData, std::string_view topic, std::string_view name, DateParts j0,
+               std::size_t list) {
     WorkRecord& work = myData.work;
     work.newTopic = topic;
     work.newLesson = name;
@@ -112,7 +114,9 @@ void addLesson(MyData& myData, std::string_view topic, std::string_view name, Da
     work.newYear = j0.year;
     selectList(myData, list);
     const auto [place, isInNewTopic] = varuno::addLesson(myData);
-    if (isInNewTopic) setTopicColour(myData, place.topicNumber, topicColours.at(place.topicNumber % topicColours.size()), 1);
+    if (isInNewTopic)
+        setTopicColour(myData, place.topicNumber, topicColours.at(place.topicNumber % topicColours.size()),
+                       1);
     clearLessonForm(work);
     selectList(myData, 0);
 }

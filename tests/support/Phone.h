@@ -80,6 +80,7 @@ private:
 };
 
 // For prepare(): adds a lesson by the app's own rule, and gives a new topic a colour.
-void addLesson(MyData& myData, std::string_view topic, std::string_view name, DateParts j0, std::size_t list = 0);
+void addLesson(MyData& myData, std::string_view topic, std::string_view name, DateParts j0,
+               std::size_t list = 0);
 
 }  // namespace varuno::test

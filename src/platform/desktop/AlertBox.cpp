@@ -29,7 +29,8 @@ AlertBox::AlertBox(const Alert& alert, QWidget* parent, Alerts::Listener onAnswe
 
     for (std::size_t index = 0; index < alert.buttons.size(); ++index) {
         // Buttons of this one role keep their order on every desktop.
-        QPushButton* button = addButton(toQt(alert.buttons[index]).replace(u'&', QStringLiteral("&&")), ActionRole);
+        QPushButton* button =
+            addButton(toQt(alert.buttons[index]).replace(u'&', QStringLiteral("&&")), ActionRole);
         connect(button, &QPushButton::clicked, this, [this, index] {
             hide();
             if (const auto listener = std::exchange(onAnswer_, {})) listener(index);
