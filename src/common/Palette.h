@@ -17,6 +17,8 @@ inline constexpr Colour lightGrey = rgb(211, 211, 211);
 inline constexpr Colour titleBlue = rgb(15, 83, 254);
 inline constexpr Colour menuBlue = rgb(147, 216, 255);
 inline constexpr Colour listOrange{1, 0.55, 0.2};
+inline constexpr Colour listGreen = rgb(50, 205, 50);
+inline constexpr Colour listBrown{0.5, 0.2, 0.1};
 
 inline constexpr Colour windowBackdrop = lightGrey.withAlpha(0.5);
 inline constexpr Colour overlayVeil = black.withAlpha(200 / 255.0);
