@@ -37,6 +37,17 @@ inline constexpr Phrase firstAdvice{
     "2. Ne changez jamais la date de votre téléphone : l'application s'en sert pour planifier vos "
     "révisions."};
 
+inline constexpr Phrase listsNeedRepair{
+    "Some lessons might have been not fully associated with their list of Ds.\n"
+    "Please re-select a list on the next screen and press the 'Confirm' button.\n"
+    "We apologize for the inconvenience.",
+    "Il se pourrait que des cours aient été mal associés à leur liste de Js.\n"
+    "Merci de re-sélectionner une liste sur l'écran qui va suivre puis de cliquer sur 'valider'.\n"
+    "Nous nous excusons du désagrément."};
+inline constexpr Phrase selectAList{"Please select a list for this lesson:",
+                                    "Merci de sélectionner une liste pour ce cours:"};
+inline constexpr Phrase confirm{"Confirm", "Valider"};
+
 inline constexpr Phrase dateWentBack{
     "The date of your phone is lower than yesterday's date. Please change the date of your phone and restart "
     "the app or press the button 'It's the proper date.' in order to consider today's date as the proper "
