@@ -1,0 +1,44 @@
+#include "platform/Image.h"
+#include "PlatformTest.h"
+#include "platform/Text.h"
+
+namespace varuno::test {
+namespace {
+
+using Drawing = PlatformTest;
+
+TEST_F(Drawing, AMultipliedGradientShadesWhatIsBeneath) {
+    addRectangle(root, Box{0, 0, 400, 400}).setGradient({rgb(255, 255, 255), rgb(255, 0, 0)});
+    Shape& shade = addRectangle(root, Box{0, 0, 400, 400});
+    shade.setGradient({rgb(255, 255, 255), rgb(0, 0, 0), Gradient::Direction::Down});
+    shade.setMultiplied();
+    addRectangle(root, Box{500, 0, 100, 100}, rgb(0, 0, 255));
+    EXPECT_NEAR(handset.colourAt(200, 200).red, 0.5, 0.02);
+    EXPECT_NEAR(handset.colourAt(200, 200).green, 0.25, 0.02);
+    EXPECT_EQ(handset.colourAt(550, 50), rgb(0, 0, 255));
+}
+
+TEST_F(Drawing, ACaptureIsBlurredAndDarkened) {
+    Shape& half = addRectangle(root, Box{0, 0, 540, 1920}, rgb(255, 255, 255));
+    addBlurredCapture(root, 0.4);
+    half.remove();
+    EXPECT_NEAR(handset.colourAt(200, 900).red, 0.4, 0.02);
+    EXPECT_NEAR(handset.colourAt(540, 900).red, 0.2, 0.05);
+    EXPECT_NEAR(handset.colourAt(900, 900).red, 0, 0.02);
+}
+
+TEST_F(Drawing, TextsAreMeasuredAsTypedAndScaleEvenly) {
+    const auto measured = [this](TextLook look) { return addText(root, look).localBounds(); };
+    const Box plain = measured({.text = "x", .fontSize = 40});
+    EXPECT_GT(measured({.text = "<b>x</b>", .fontSize = 40}).width, 4 * plain.width);
+    EXPECT_NEAR(measured({.text = "x", .fontSize = 80}).width, 2 * plain.width, 0.1);
+    EXPECT_EQ(measured({.text = "x\nx", .fontSize = 40}).size(), (Size{plain.width, 2 * plain.height}));
+    EXPECT_EQ(measured({.text = "word word word", .fontSize = 40, .wrapWidth = 120}).size(), (Size{120, 3 * plain.height}));
+}
+
+TEST_F(Drawing, AnImageKeepsItsProportions) {
+    EXPECT_NEAR(addImage(root, {.name = "Deploy.png", .size = {136, 0}}).bounds().height, 91, 0.01);
+}
+
+}  // namespace
+}  // namespace varuno::test

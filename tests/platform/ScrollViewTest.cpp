@@ -1,0 +1,74 @@
+#include "PlatformTest.h"
+#include "platform/ScrollView.h"
+
+namespace varuno::test {
+namespace {
+
+class Scrolling : public PlatformTest {
+protected:
+    Scrolling() { addRectangle(view.content(), Box{0, 0, 3000, 5000}); }
+
+    double scrolled() const { return view.scrollPosition().y; }
+
+    ScrollView& view = addScrollView(root, {{0, 100, 1000, 1000}});
+};
+
+TEST_F(Scrolling, FollowsTheFingerAlongItsAxisAndStopsAtTheEnds) {
+    handset.drag({800, 900}, {300, 600});
+    EXPECT_EQ(view.scrollPosition(), (Point{0, 300}));
+    handset.drag({500, 200}, {500, 1000});
+    EXPECT_EQ(scrolled(), 0);
+    handset.turnWheel(500, 500, 100);
+    EXPECT_EQ(scrolled(), 4000);
+}
+
+TEST_F(Scrolling, AFlingGlidesOnUntilAFingerStopsIt) {
+    handset.fling({500, 900}, {500, 800});
+    const double gliding = scrolled();
+    EXPECT_GT(gliding, 500);
+    handset.wait(50ms);
+    EXPECT_GT(scrolled(), gliding);
+
+    addListener(view.content(), {0, 0, 1000, 5000}, "row");
+    handset.press(500, 500);
+    const double stopped = scrolled();
+    handset.settle();
+    EXPECT_EQ(scrolled(), stopped);
+}
+
+TEST_F(Scrolling, ALockedOrCoveredViewIgnoresFingerAndWheel) {
+    view.setLocked(true);
+    handset.drag({500, 900}, {500, 600});
+    handset.turnWheel(500, 500, 1);
+    view.setLocked(false);
+    addRectangle(root, Box{0, 0, 1000, 600}).swallowTouches();
+    handset.turnWheel(500, 500, 1);
+    EXPECT_EQ(scrolled(), 0);
+    handset.turnWheel(500, 700, 1);
+    EXPECT_GT(scrolled(), 0);
+}
+
+TEST_F(Scrolling, TakesOverATouchThatBeganOnItsContent) {
+    addRectangle(view.content(), Box{0, 0, 1000, 1000}).onTouch([this](const Touch& touch) {
+        note("row")();
+        if (touch.phase == Phase::Moved) view.takeOver(touch);
+        return true;
+    });
+    handset.drag({500, 900}, {500, 50});
+    EXPECT_EQ(scrolled(), 850);
+    EXPECT_EQ(heard.size(), 2U);
+}
+
+TEST_F(Scrolling, CodeReachesBeyondTheEndAndTheFingerTakesItFromThere) {
+    view.setLocked(true);
+    view.scrollTo({0, 4500}, {.duration = 400ms, .onComplete = note("there")});
+    handset.wait(400ms);
+    EXPECT_EQ(scrolled(), 4500);
+    EXPECT_THAT(heard, ElementsAre("there"));
+    view.setLocked(false);
+    handset.drag({500, 500}, {500, 600});
+    EXPECT_EQ(scrolled(), 4400);
+}
+
+}  // namespace
+}  // namespace varuno::test

@@ -1,0 +1,151 @@
+#include <gmock/gmock.h>
+
+#include "support/Phone.h"
+
+namespace varuno::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr std::string_view properDate = "It's the proper date.";
+
+void expectThreeWorkingPages(Phone& phone) {
+    EXPECT_EQ(phone.saved().date2.date, phone.today());
+    phone.showPage(HomePage::WorkOfTheDay);
+    phone.drag({900, 1500}, {100, 1500});
+    EXPECT_TRUE(phone.shows("Add time"));
+    phone.showPage(HomePage::NewLesson);
+    EXPECT_TRUE(phone.shows("Date of D0"));
+}
+
+TEST(Start, TheFirstRunReachesTheHomePageInEitherLanguage) {
+    struct Case {
+        std::string button, terms, agree, advice, title;
+        Language language;
+    };
+    for (const Case& run : {Case{"English", "Terms of use", "I agree", "Advice to start", "Work of the day", Language::English},
+                            Case{"Français", "Conditions d'utilisation", "J'accepte", "Deux conseils pour commencer",
+                                 "Révisions du jour", Language::French}}) {
+        Phone phone({.experience = Experience::FirstStart});
+        EXPECT_EQ(phone.answer(run.button).title, "Welcome! Bienvenue!");
+        EXPECT_FALSE(phone.saved().work.selectedLanguage);
+        EXPECT_EQ(phone.answer(run.agree).title, run.terms);
+        EXPECT_EQ(phone.answer("OK").title, run.advice);
+        EXPECT_EQ(phone.title(), run.title);
+        EXPECT_EQ(phone.saved().work.language(), run.language);
+        phone.restart();
+        EXPECT_FALSE(phone.alert());
+        EXPECT_EQ(phone.title(), run.title);
+    }
+}
+
+TEST(Start, MidnightUnderTheTermsStillEndsWithThreePages) {
+    Phone phone({.experience = Experience::FirstStart});
+    phone.answer("English");
+    phone.setDate(tomorrow);
+    phone.answer("I agree");
+    phone.answer("OK");
+    EXPECT_TRUE(phone.shows("No lesson to revise today!"));
+    expectThreeWorkingPages(phone);
+}
+
+TEST(Start, MidnightUnderTheLoadingOverlayStillEndsWithThreePages) {
+    Phone phone;
+    phone.addLesson("Anatomy", "Heart", daysAgo(1));
+    phone.launch();
+    EXPECT_TRUE(phone.shows("Loading..."));
+    phone.setDate(tomorrow);
+    phone.settle();
+    EXPECT_TRUE(phone.shows("Heart"));
+    expectThreeWorkingPages(phone);
+    EXPECT_EQ(phone.fields().size(), 5U);
+}
+
+TEST(Start, ALaterDayRollsOverBehindTheBusyOverlay) {
+    Phone phone;
+    phone.addLesson("Anatomy", "Heart", daysAgo(1));
+    phone.setDate(tomorrow);
+    phone.launch();
+    phone.wait(149ms);
+    EXPECT_TRUE(phone.shows("Updating data"));
+    EXPECT_EQ(phone.saved().date2.date, startDay);
+    phone.settle();
+    EXPECT_FALSE(phone.shows("Updating data") || phone.shows("Loading..."));
+    EXPECT_TRUE(phone.shows("Heart"));
+    EXPECT_TRUE(phone.isAtRest());
+}
+
+TEST(WrongDate, TheFirstButtonStopsTheAppAndChangesNothing) {
+    Phone phone({.language = Language::French});
+    phone.addLesson("Anatomie", "Cœur", daysAgo(2));
+    const MyData before = phone.saved();
+    phone.restartOn(daysAgo(1));
+    EXPECT_EQ(phone.title(), "");
+    EXPECT_THAT(phone.answer("Je vais changer la date").message, HasSubstr("téléphonne"));
+    EXPECT_TRUE(phone.shows("quand la date est rétablie."));
+    EXPECT_EQ(phone.saved(), before);
+    phone.restartOn(startDay);
+    EXPECT_TRUE(phone.shows("Cœur"));
+}
+
+TEST(WrongDate, TheSecondButtonMakesTheListsAnewForThatDate) {
+    Phone phone;
+    phone.addLesson("Anatomy", "Heart", daysAgo(2));
+    phone.addLesson("Anatomy", "Lungs", daysAgo(12));
+    phone.restartOn(daysAgo(10));
+    phone.answer(properDate);
+    EXPECT_TRUE(phone.shows("Please restart the app."));
+    EXPECT_FALSE(phone.shows("Updating data"));
+    phone.restart();
+    EXPECT_TRUE(phone.shows("Lungs"));
+    EXPECT_FALSE(phone.shows("Heart"));
+}
+
+TEST(WrongDate, ThreeGuardsInARowGiveOneAlertAndNoEndlessRollover) {
+    for (const DateParts date : {daysAgo(1), daysAgo(400)}) {
+        Phone phone;
+        phone.launch();
+        phone.setDate(date);
+        phone.wait(5000ms);
+        EXPECT_TRUE(phone.isAtRest());
+        phone.answer(properDate);
+        EXPECT_FALSE(phone.alert());
+        phone.showPage(HomePage::NewLesson);
+        EXPECT_THAT(phone.fields(), IsEmpty());
+        EXPECT_EQ(phone.title(), "Work of the day");
+    }
+}
+
+TEST(Saving, AFailureGivesOneAlertAndTheChangeGoesWithTheNextSave) {
+    Phone phone;
+    phone.addLesson("Anatomy", "Heart", daysAgo(2));
+    const MyData before = phone.saved();
+    phone.failWrites(std::make_error_code(std::errc::no_space_on_device));
+    phone.tap(125, 525);
+    EXPECT_THAT(phone.answer("OK").message, HasSubstr("the storage is full"));
+    EXPECT_FALSE(phone.alert());
+    EXPECT_EQ(phone.saved(), before);
+
+    phone.failWrites({});
+    phone.open(MenuRow::Homepage);
+    phone.tap("OK");
+    EXPECT_TRUE(phone.saved().workForToday.topic.at(0).lessons.at(0).ticked.isTrue());
+}
+
+TEST(Saving, DamagedFilesAreNamedInOneAlertAndTheAppStarts) {
+    Phone phone({.language = Language::French});
+    phone.addLesson("Anatomie", "Cœur", daysAgo(2));
+    phone.documents().write("workForToday.json", "{\"topic\":[");
+    phone.documents().write("listOfJs.json", "42");
+    phone.restart();
+    const std::string message = phone.answer("OK").message;
+    EXPECT_THAT(message, AllOf(HasSubstr("illisibles"), HasSubstr("workForToday.json"), HasSubstr("listOfJs.json"),
+                               Not(HasSubstr("could not"))));
+    EXPECT_FALSE(phone.alert());
+    EXPECT_TRUE(phone.shows("Cœur"));
+}
+
+}  // namespace
+}  // namespace varuno::test
