@@ -1,3 +1,4 @@
+#include <QEvent>
 #include <QWidget>
 
 #include "platform/Button.h"

@@ -1,0 +1,46 @@
+#include "XScreen.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+namespace varuno {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr unsigned long titleBarBlue = 0x32b6ff;
+constexpr int rowsWatched = 120;
+constexpr int columnStep = 300;
+
+// A window that fills nine tenths of the height has its title bar in the top rows, wherever it stands.
+bool showsTitleBar(Display* display) {
+    bool found = false;
+    for (int x = columnStep / 2; x < DisplayWidth(display, 0) && !found; x += columnStep) {
+        XImage* column = XGetImage(display, DefaultRootWindow(display), x, 0, 1, rowsWatched, AllPlanes, ZPixmap);
+        for (int y = 0; y < rowsWatched; ++y) found = found || (XGetPixel(column, 0, y) & 0xffffffU) == titleBarBlue;
+        XDestroyImage(column);
+    }
+    return found;
+}
+
+}  // namespace
+
+XScreen::XScreen() {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) throw std::runtime_error("No X display: run scripts/bench");
+    display_.reset(display, XCloseDisplay);
+}
+
+void XScreen::waitFor(bool titleBar) const {
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (showsTitleBar(static_cast<Display*>(display_.get())) != titleBar) {
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("The screen did not change");
+        std::this_thread::sleep_for(500us);
+    }
+}
+
+}  // namespace varuno
