@@ -109,7 +109,8 @@ BENCHMARK(launchToThePaintedHomePage)->Apply(timedBySteps);
 
 void peakMemory(benchmark::State& state) {
     for (auto _ : state) {
-        Installation().watchAtRest([&](const Process& app) { labelWithTarget(state, app.peakMegabytes(), 90, " MB"); });
+        Installation().watchAtRest(
+            [&](const Process& app) { labelWithTarget(state, app.peakMegabytes(), 90, " MB"); });
     }
 }
 BENCHMARK(peakMemory)->Iterations(1)->Unit(benchmark::kSecond);

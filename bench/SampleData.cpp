@@ -33,16 +33,16 @@ void finishFirstRun(WorkRecord& work) {
 
 }  // namespace
 
-MyData sampleData(int lessons, int days) {
+MyData sampleData(int lessons, int days, DateParts today) {
     std::mt19937 random(1);
     std::uniform_int_distribution daysAgo(0, days - 1);
     std::uniform_real_distribution fraction(0.0, 0.8);
 
-    MyData myData = newStoreOn(sampleDay);
+    MyData myData = newStoreOn(today);
     finishFirstRun(myData.work);
     for (int i = 0; i < lessons; ++i) {
         learn(myData, numbered(subjects, i / lessonsPerTopic), numbered(titles, i),
-              addDays(sampleDay, -daysAgo(random)));
+              addDays(today, -daysAgo(random)));
     }
     for (TopicRecord& topic : myData.work.topic) {
         topic.colour = {fraction(random), fraction(random), fraction(random)};

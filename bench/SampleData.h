@@ -7,9 +7,9 @@ namespace varuno {
 
 inline constexpr DateParts sampleDay{15, 3, 2027};
 
-// The store of a student who is past the first run and has no revision overdue on sampleDay. The lessons
+// The store of a student who is past the first run and has no revision overdue `today`. The lessons
 // were learnt over the last `days` days, 25 to a coloured topic, all on the first list. 1,000 lessons over
 // 120 days give 85 entries today; a year later with nothing ticked they give some 5,500.
-MyData sampleData(int lessons, int days = 120);
+MyData sampleData(int lessons, int days = 120, DateParts today = sampleDay);
 
 }  // namespace varuno

@@ -20,8 +20,10 @@ constexpr int columnStep = 300;
 bool showsTitleBar(Display* display) {
     bool found = false;
     for (int x = columnStep / 2; x < DisplayWidth(display, 0) && !found; x += columnStep) {
-        XImage* column = XGetImage(display, DefaultRootWindow(display), x, 0, 1, rowsWatched, AllPlanes, ZPixmap);
-        for (int y = 0; y < rowsWatched; ++y) found = found || (XGetPixel(column, 0, y) & 0xffffffU) == titleBarBlue;
+        XImage* column =
+            XGetImage(display, DefaultRootWindow(display), x, 0, 1, rowsWatched, AllPlanes, ZPixmap);
+        for (int y = 0; y < rowsWatched; ++y)
+            found = found || (XGetPixel(column, 0, y) & 0xffffffU) == titleBarBlue;
         XDestroyImage(column);
     }
     return found;
@@ -38,7 +40,8 @@ XScreen::XScreen() {
 void XScreen::waitFor(bool titleBar) const {
     const auto deadline = std::chrono::steady_clock::now() + 10s;
     while (showsTitleBar(static_cast<Display*>(display_.get())) != titleBar) {
-        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("The screen did not change");
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("The screen did not change");
         std::this_thread::sleep_for(500us);
     }
 }

@@ -1,4 +1,5 @@
-// The floor of the launch benchmark: a window of the app's size that only fills itself with the title bar's blue.
+// The floor of the launch benchmark: a window of the app's size that only fills itself with the title bar's
+// blue.
 #include <QApplication>
 #include <QScreen>
 #include <QWidget>

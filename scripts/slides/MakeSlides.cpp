@@ -51,7 +51,8 @@ void makeSlides(Language language, const std::filesystem::path& folder) {
     // The lessons are entered the day before the pictures, so that one of them comes back as a repeat.
     phone.prepare([&](MyData& data) {
         for (const Lesson& lesson : lessons) {
-            addLesson(data, lesson.topic.in(language), lesson.name.in(language), addDays(tomorrow, -lesson.learntDaysAgo));
+            addLesson(data, lesson.topic.in(language), lesson.name.in(language),
+                      addDays(tomorrow, -lesson.learntDaysAgo));
         }
     });
     phone.restartOn(tomorrow);
@@ -60,7 +61,8 @@ void makeSlides(Language language, const std::filesystem::path& folder) {
     });
     const auto shoot = [&](int slide) {
         phone.stage().dismissKeyboard();
-        phone.screenshot(folder / ("Tuto " + std::to_string(slide) + *phone.myData().work.languageForImages + ".png"));
+        phone.screenshot(folder /
+                         ("Tuto " + std::to_string(slide) + *phone.myData().work.languageForImages + ".png"));
     };
 
     shoot(2);

@@ -31,7 +31,8 @@ std::string firstBreach(const Action& checks) {
 }
 
 void requireFreshName(std::set<std::string_view>& taken, const std::string& name) {
-    require(!name.empty() && name == trimmedName(name) && taken.insert(name).second, "bad or repeated name", name);
+    require(!name.empty() && name == trimmedName(name) && taken.insert(name).second, "bad or repeated name",
+            name);
 }
 
 void checkLists(const MyData& data) {
@@ -51,11 +52,13 @@ void checkLists(const MyData& data) {
 void checkDates(const MyData& data, const LessonRecord& lesson) {
     const auto* list = findNamed(data.listOfJs, lesson.listName.value_or(""));
     const auto j0 = realDate(lesson.firstDay, lesson.firstMonth, lesson.firstYear);
-    require(list && j0 && lesson.dates.size() == list->days.size(), "lesson without list, J0 or dates", lesson.name);
+    require(list && j0 && lesson.dates.size() == list->days.size(), "lesson without list, J0 or dates",
+            lesson.name);
     // A year typed with leading zeros keeps them in its dates.
     if (lesson.firstYear.text().starts_with('0')) return;
     for (std::size_t index = 0; index < lesson.dates.size(); ++index) {
-        require(lesson.dates[index] == dateString(addDays(*j0, *list->days[index].wholeNumber())), "stale dates", lesson.name);
+        require(lesson.dates[index] == dateString(addDays(*j0, *list->days[index].wholeNumber())),
+                "stale dates", lesson.name);
     }
 }
 
@@ -83,10 +86,12 @@ std::map<SerialNumber, FiledLesson> checkLessons(const MyData& data) {
 }
 
 void checkEntry(const MyData& data, Day day, const DayLessonRecord& entry) {
-    require(!entry.hasSlot() || (entry.slot.isComplete() && checkTimeSlot(entry.slot).empty()), "bad slot", entry.name);
+    require(!entry.hasSlot() || (entry.slot.isComplete() && checkTimeSlot(entry.slot).empty()), "bad slot",
+            entry.name);
     if (day == Day::Today || !entry.wasSimplyRepeatedFromWFT.isTrue()) return;
     const auto* repeated = data.workForToday.findEntry(entry.numero.value_or(-1));
-    require(repeated && repeated->lessonNumber == entry.lessonNumber && repeated->ticked.isTrue() == entry.ticked.isTrue(),
+    require(repeated && repeated->lessonNumber == entry.lessonNumber &&
+                repeated->ticked.isTrue() == entry.ticked.isTrue(),
             "repeat candidate out of step", entry.name);
 }
 
@@ -100,7 +105,8 @@ void checkDayList(const MyData& data, Day day, const std::map<SerialNumber, File
         require(!topic.lessons.empty(), "empty day topic", topic.name);
         for (const DayLessonRecord& entry : topic.lessons) {
             const auto filed = lessons.find(entry.lessonNumber);
-            require(filed != lessons.end() && filed->second.topic->name == topic.name && filed->second.lesson->name == entry.name,
+            require(filed != lessons.end() && filed->second.topic->name == topic.name &&
+                        filed->second.lesson->name == entry.name,
                     "entry out of step with its lesson", entry.name);
             require(entry.number <= list.numberOfLessonsToRevise && numbers.insert(entry.number).second,
                     "entry number given twice", entry.name);
@@ -108,7 +114,8 @@ void checkDayList(const MyData& data, Day day, const std::map<SerialNumber, File
             if (!entry.wasSimplyRepeatedFromWFT.isTrue()) due.insert(entry.lessonNumber);
         }
     }
-    const std::string date = dateString(addDays(data.date2.date.value_or(DateParts{}), day == Day::Today ? 0 : 1));
+    const std::string date =
+        dateString(addDays(data.date2.date.value_or(DateParts{}), day == Day::Today ? 0 : 1));
     for (const auto& [number, filed] : lessons) {
         require(std::cmp_equal(due.count(number), std::ranges::count(filed.lesson->dates, date)),
                 "due entries do not match the dates", filed.lesson->name);
@@ -118,7 +125,8 @@ void checkDayList(const MyData& data, Day day, const std::map<SerialNumber, File
 MyData withoutNotes(MyData data) {
     WorkRecord& work = data.work;
     work.newTopic = work.newLesson = work.newTopic2 = work.newLesson2 = std::nullopt;
-    work.newDay = work.newMonth = work.newYear = work.newDay3 = work.newMonth3 = work.newYear3 = NumberOrText{};
+    work.newDay = work.newMonth = work.newYear = work.newDay3 = work.newMonth3 = work.newYear3 =
+        NumberOrText{};
     work.tuto11WFT = Flag{};
     work.unknown = {};
     data.selectedList = {};
@@ -144,7 +152,8 @@ void checkFields(const Object& object, const Box& screen, std::vector<const Text
     } else if (const auto* shape = dynamic_cast<const Shape*>(&object); shape && shape->fill().alpha > 0) {
         for (const TextField* covered : beneath) {
             const Point middle = covered->screenBounds().centre();
-            require(!screen.contains(middle) || !shape->screenBounds().contains(middle), "field over another screen",
+            require(!screen.contains(middle) || !shape->screenBounds().contains(middle),
+                    "field over another screen",
                     covered->text() + " at " + std::to_string(middle.x) + ", " + std::to_string(middle.y));
         }
     }
@@ -164,7 +173,8 @@ std::string breachInFiles(const Phone& phone) {
     const MyData inMemory = withoutNotes(phone.myData());
     const MyData onDisk = withoutNotes(phone.saved());
     return firstBreach([&] {
-        for (const File file : everyFile) require(toJson(inMemory, file) == toJson(onDisk, file), "not saved", nameOf(file));
+        for (const File file : everyFile)
+            require(toJson(inMemory, file) == toJson(onDisk, file), "not saved", nameOf(file));
     });
 }
 
@@ -172,7 +182,8 @@ std::string breachInFields(const Phone& phone) {
     // The form keeps its fields for the moment that a rollover takes.
     if (phone.fields().empty() || phone.context().shell.isUpdating()) return "";
     std::vector<const TextField*> beneath;
-    return firstBreach([&] { checkFields(phone.stage().root(), phone.stage().display().contentBox(), beneath); });
+    return firstBreach(
+        [&] { checkFields(phone.stage().root(), phone.stage().display().contentBox(), beneath); });
 }
 
 }  // namespace varuno::test

@@ -7,8 +7,10 @@
 namespace varuno::test {
 namespace {
 
-constexpr std::array oddNames{"", "  ", "1", "2", " Anatomy ", "<b>x</b>", "Cœur é 数学", "\"quoted\" \\ name"};
-constexpr std::array oddNumbers{"", "0", "00", "07", "13", "29", "31", "60", "2100", "10000", "10001", "4294967297"};
+constexpr std::array oddNames{"",          "  ",       "1",           "2",
+                              " Anatomy ", "<b>x</b>", "Cœur é 数学", "\"quoted\" \\ name"};
+constexpr std::array oddNumbers{"",   "0",  "00",   "07",    "13",    "29",
+                                "31", "60", "2100", "10000", "10001", "4294967297"};
 constexpr std::array topics{"Anatomy", "Biology", "Chemistry", "Law"};
 constexpr std::array pauses{0ms, 5ms, 10ms, 100ms, 160ms, 700ms, 700ms, 700ms, 700ms, 700ms, 700ms, 700ms};
 // The first of these on screen leads one step towards the home page.
@@ -122,7 +124,9 @@ void Monkey::fillInPlausibly() {
         if (!Box{0, 0, Grid::width, Grid::height}.contains(field.centre())) return;
         const bool isTopic = &field == &fields.front() && (fields.size() > 1 || oneIn(2));
         const std::string name = isTopic ? oneOf(topics) : "Name " + std::to_string(between(1, 60));
-        phone_.type(field, field.box.width > widestNumberField ? name : std::to_string(numbers[next++ % numbers.size()]));
+        phone_.type(field, field.box.width > widestNumberField
+                               ? name
+                               : std::to_string(numbers[next++ % numbers.size()]));
     }
     if (const auto oks = phone_.findAll("OK"); !oks.empty() && !oneIn(3)) touch(oks.back().centre());
 }

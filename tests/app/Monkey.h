@@ -36,7 +36,9 @@ private:
     bool isHome();
     void stepBack();
 
-    int between(int low, int high) { return low + static_cast<int>(random_() % static_cast<unsigned>(high - low + 1)); }
+    int between(int low, int high) {
+        return low + static_cast<int>(random_() % static_cast<unsigned>(high - low + 1));
+    }
     bool oneIn(int times) { return between(1, times) == 1; }
     Point anywhere() { return {1.0 * between(0, 1079), 1.0 * between(0, 1919)}; }
 

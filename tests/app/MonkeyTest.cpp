@@ -17,12 +17,21 @@ constexpr int eventsBetweenAudits = 250;
 constexpr std::array displays{plainDisplay, displayWithInsets, tabletDisplay};
 
 // A text or picture by which each screen is known.
-constexpr std::array landmarks{
-    Phrase{"tick.png"}, Phrase{"Enter a date button.png"}, Phrase{"min"}, Phrase{"Date of D0", "Date de J0"},
-    Phrase{"Select a color for this topic", "Choisissez une couleur"}, Phrase{"Modify color", "Modifier la couleur"},
-    Phrase{"Lesson name:", "Nom du cours:"}, Phrase{"Your Ds:", "Vos Js:"}, Phrase{"List name:", "Nom de la liste:"},
-    Phrase{"before", "J avant"}, Phrase{"lessons", "cours"}, Phrase{"Monday", "Lundi"}, Phrase{"Français"},
-    Phrase{"Search a date", "Chercher une date"}, Phrase{"Arrow 2.png"}};
+constexpr std::array landmarks{Phrase{"tick.png"},
+                               Phrase{"Enter a date button.png"},
+                               Phrase{"min"},
+                               Phrase{"Date of D0", "Date de J0"},
+                               Phrase{"Select a color for this topic", "Choisissez une couleur"},
+                               Phrase{"Modify color", "Modifier la couleur"},
+                               Phrase{"Lesson name:", "Nom du cours:"},
+                               Phrase{"Your Ds:", "Vos Js:"},
+                               Phrase{"List name:", "Nom de la liste:"},
+                               Phrase{"before", "J avant"},
+                               Phrase{"lessons", "cours"},
+                               Phrase{"Monday", "Lundi"},
+                               Phrase{"Français"},
+                               Phrase{"Search a date", "Chercher une date"},
+                               Phrase{"Arrow 2.png"}};
 
 int setting(const char* name, int otherwise) {
     const char* value = std::getenv(name);
@@ -75,7 +84,8 @@ private:
         for (const auto& inView : {phone_.texts(), phone_.images()}) {
             for (const Seen& seen : inView) {
                 for (const Phrase& landmark : landmarks) {
-                    if (seen.text == landmark.english || seen.text == landmark.french) unseen.erase(landmark.english);
+                    if (seen.text == landmark.english || seen.text == landmark.french)
+                        unseen.erase(landmark.english);
                 }
             }
         }

@@ -1,5 +1,5 @@
-#include "platform/Image.h"
 #include "PlatformTest.h"
+#include "platform/Image.h"
 #include "platform/Text.h"
 
 namespace varuno::test {
@@ -33,7 +33,8 @@ TEST_F(Drawing, TextsAreMeasuredAsTypedAndScaleEvenly) {
     EXPECT_GT(measured({.text = "<b>x</b>", .fontSize = 40}).width, 4 * plain.width);
     EXPECT_NEAR(measured({.text = "x", .fontSize = 80}).width, 2 * plain.width, 0.1);
     EXPECT_EQ(measured({.text = "x\nx", .fontSize = 40}).size(), (Size{plain.width, 2 * plain.height}));
-    EXPECT_EQ(measured({.text = "word word word", .fontSize = 40, .wrapWidth = 120}).size(), (Size{120, 3 * plain.height}));
+    EXPECT_EQ(measured({.text = "word word word", .fontSize = 40, .wrapWidth = 120}).size(),
+              (Size{120, 3 * plain.height}));
 }
 
 TEST_F(Drawing, AnImageKeepsItsProportions) {

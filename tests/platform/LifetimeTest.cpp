@@ -1,8 +1,8 @@
 #include <QEvent>
 #include <QWidget>
 
-#include "platform/Button.h"
 #include "PlatformTest.h"
+#include "platform/Button.h"
 #include "platform/TextField.h"
 #include "platform/Tweens.h"
 
@@ -35,7 +35,8 @@ TEST_F(Lifetimes, TimersTweensAlertListenersAndDependantsDieWithTheirOwner) {
     timers.after(100ms, shape.lifetime(), note("timer"));
     timers.every(100ms, screen.lifetime(), note("repeat"));
     moveTo(shape, {100, 100}, {.onComplete = note("tween")});
-    handset.platform().alerts().show({"Title", "Text", {"OK"}}, shape.lifetime(), [&](std::size_t) { note("alert")(); });
+    handset.platform().alerts().show({"Title", "Text", {"OK"}}, shape.lifetime(),
+                                     [&](std::size_t) { note("alert")(); });
     handset.wait(50ms);
     handset.stage().runEvent([&] { screen.remove(); });
     EXPECT_TRUE(handset.isAtRest());
@@ -46,7 +47,8 @@ TEST_F(Lifetimes, TimersTweensAlertListenersAndDependantsDieWithTheirOwner) {
 
 TEST_F(Lifetimes, AFieldMayBeRemovedWhileItIsTypedIn) {
     Group& screen = root.add();
-    addTextField(screen, {.at = {200, 200}, .size = {300, 90}, .text = "a"}, [&](const std::string&) { screen.remove(); });
+    addTextField(screen, {.at = {200, 200}, .size = {300, 90}, .text = "a"},
+                 [&](const std::string&) { screen.remove(); });
     endEvent();
     handset.type(200, 200, "");
     EXPECT_THAT(handset.fields(), IsEmpty());

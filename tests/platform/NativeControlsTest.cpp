@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "platform/FolderLock.h"
 #include "PlatformTest.h"
+#include "platform/FolderLock.h"
 #include "platform/TextField.h"
 #include "platform/Tweens.h"
 
@@ -42,7 +42,8 @@ TEST_F(Fields, FollowTheirGroupAndLeaveWithIt) {
 }
 
 TEST_F(Fields, TakeAccentsAndInputMethods) {
-    addTextField(root, {.at = {500, 300}, .size = {800, 100}}, [this](const std::string& text) { heard = {text}; });
+    addTextField(root, {.at = {500, 300}, .size = {800, 100}},
+                 [this](const std::string& text) { heard = {text}; });
     endEvent();
     handset.type(500, 300, "Éœ ");
     QInputMethodEvent composed;

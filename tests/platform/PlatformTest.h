@@ -33,7 +33,9 @@ protected:
         return shape;
     }
 
-    void endEvent() { handset.stage().runEvent([] {}); }
+    void endEvent() {
+        handset.stage().runEvent([] {});
+    }
 
     Handset handset;
     Group& root = handset.stage().root();

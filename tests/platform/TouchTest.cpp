@@ -1,7 +1,7 @@
 #include <QWidget>
 
-#include "platform/Button.h"
 #include "PlatformTest.h"
+#include "platform/Button.h"
 
 namespace varuno::test {
 namespace {
@@ -61,7 +61,9 @@ TEST_F(Touches, OnlyATouchThatStaysInPlaceIsATap) {
 TEST_F(Touches, AnAlertCancelsTheTouchUnderWay) {
     addListener(root, {0, 0, 500, 500}, "pad");
     handset.press(100, 100);
-    timers.after(10ms, root.lifetime(), [this] { handset.platform().alerts().show({"Title", "Text", {"OK"}}); });
+    timers.after(10ms, root.lifetime(), [this] {
+        handset.platform().alerts().show({"Title", "Text", {"OK"}});
+    });
     handset.wait(10ms);
     EXPECT_THAT(heard, ElementsAre("pad began", "pad cancelled"));
 }

@@ -32,7 +32,8 @@ TEST(Exporting, TheShareSheetSavesACopy) {
     phone.addLesson("History", "Revolution", {20, 12, 2026});
     phone.open(MenuRow::Export);
     saveCopyAs(phone, "copy.txt");
-    EXPECT_THAT(phone.file(exportFileName), StartsWith("Topic Name: History\nLesson Name: Revolution, Selected List: 1"));
+    EXPECT_THAT(phone.file(exportFileName),
+                StartsWith("Topic Name: History\nLesson Name: Revolution, Selected List: 1"));
     EXPECT_EQ(phone.file("copy.txt"), phone.file(exportFileName));
     EXPECT_FALSE(phone.alert() || shareSheet(phone));
     EXPECT_TRUE(phone.shows("Export all data"));
@@ -71,9 +72,10 @@ TEST(Exporting, TheAppleBuildOpensAMailWindow) {
     phone.tapRow(MenuRow::Export);
     qputenv("PATH", path);
     // The mail client is another process, so this one wait is real.
-    for (int tries = 0; tries < 1000 && phone.file("xdg-email.arguments").empty(); ++tries) std::this_thread::sleep_for(10ms);
-    EXPECT_EQ(phone.file("xdg-email.arguments"),
-              "--utf8|--subject|Varuno - toutes mes données|--attach|" + (folder / exportFileName).string() + "|");
+    for (int tries = 0; tries < 1000 && phone.file("xdg-email.arguments").empty(); ++tries)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(phone.file("xdg-email.arguments"), "--utf8|--subject|Varuno - toutes mes données|--attach|" +
+                                                     (folder / exportFileName).string() + "|");
     EXPECT_FALSE(shareSheet(phone));
 }
 

@@ -27,9 +27,9 @@ TEST(LanguageWindow, RelabelsTheMenuAndThePagesInPlace) {
     EXPECT_EQ(phone.saved().work.language(), Language::English);
     phone.tap("OK");
     EXPECT_EQ(phone.saved().work.languageForImages, " french");
-    expectShown(phone, {"Modifier ou voir les cours", "Nouvelle liste de Js", "Mes listes de Js", "Voir toutes les dates",
-                        "Révisions de la semaine", "Langue", "Page d'accueil", "Chercher les cours à une\ndate",
-                        "Exporter les données", "Voir le tutoriel"});
+    expectShown(phone, {"Modifier ou voir les cours", "Nouvelle liste de Js", "Mes listes de Js",
+                        "Voir toutes les dates", "Révisions de la semaine", "Langue", "Page d'accueil",
+                        "Chercher les cours à une\ndate", "Exporter les données", "Voir le tutoriel"});
     phone.tapBackArrow();
     expectShown(phone, {"Révisions du jour", "Aucun cours à réviser aujourd'hui!"});
     phone.showPage(HomePage::Planning);

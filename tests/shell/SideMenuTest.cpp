@@ -29,7 +29,8 @@ void expectClosed(const Phone& phone, std::string_view title) {
 TEST(SideMenu, StaysOpenUnlessPulledMoreThanHalfWay) {
     Phone phone;
     phone.openMenu();
-    for (const Point stray : {Point{900, 900}, {900, 220}, {400, 75}, {400, 335}, {400, 500}}) phone.tap(stray);
+    for (const Point stray : {Point{900, 900}, {900, 220}, {400, 75}, {400, 335}, {400, 500}})
+        phone.tap(stray);
     phone.drag({400, 240}, {400, 280});
     phone.drag({300, 240}, {700, 240});
     phone.drag({600, 240}, {225, 240});
@@ -42,7 +43,8 @@ TEST(SideMenu, EveryScreenReturnsToThePageThatWasLeft) {
     Phone phone({.display = displayWithInsets});
     phone.showPage(HomePage::Planning);
     const std::size_t objects = phone.objectCount();
-    for (const MenuRow row : {MenuRow::Lessons, MenuRow::NewList, MenuRow::MyLists, MenuRow::AllDates, MenuRow::Week}) {
+    for (const MenuRow row :
+         {MenuRow::Lessons, MenuRow::NewList, MenuRow::MyLists, MenuRow::AllDates, MenuRow::Week}) {
         phone.open(row);
         EXPECT_EQ(phone.title(), "Menu");
         EXPECT_FALSE(phone.shows("WFT 2.png") || phone.shows("Watch tutorial"));
@@ -90,7 +92,10 @@ TEST(SideMenu, TheFormsFieldsGiveWayAndComeBackWithWhatWasTyped) {
     phone.prepare([](MyData& data) { data.work.tutoNL = Flag{}; });
     phone.showPage(HomePage::NewLesson);
     phone.type(540, 505, "Anatomy");
-    const std::vector<Action> ways{[&] { phone.tapBackArrow(); }, [&] { phone.fling({600, 900}, {300, 900}); },
+    const std::vector<Action> ways{[&] { phone.tapBackArrow(); },
+                                   [&] {
+                                       phone.fling({600, 900}, {300, 900});
+                                   },
                                    [&] { phone.tapRow(MenuRow::Week), phone.tapBackArrow(); }};
     for (const Action& close : ways) {
         phone.openMenu();

@@ -25,9 +25,10 @@ TEST(Start, TheFirstRunReachesTheHomePageInEitherLanguage) {
         std::string button, terms, agree, advice, title;
         Language language;
     };
-    for (const Case& run : {Case{"English", "Terms of use", "I agree", "Advice to start", "Work of the day", Language::English},
-                            Case{"Français", "Conditions d'utilisation", "J'accepte", "Deux conseils pour commencer",
-                                 "Révisions du jour", Language::French}}) {
+    for (const Case& run :
+         {Case{"English", "Terms of use", "I agree", "Advice to start", "Work of the day", Language::English},
+          Case{"Français", "Conditions d'utilisation", "J'accepte", "Deux conseils pour commencer",
+               "Révisions du jour", Language::French}}) {
         Phone phone({.experience = Experience::FirstStart});
         EXPECT_EQ(phone.answer(run.button).title, "Welcome! Bienvenue!");
         EXPECT_FALSE(phone.saved().work.selectedLanguage);
@@ -141,8 +142,8 @@ TEST(Saving, DamagedFilesAreNamedInOneAlertAndTheAppStarts) {
     phone.documents().write("listOfJs.json", "42");
     phone.restart();
     const std::string message = phone.answer("OK").message;
-    EXPECT_THAT(message, AllOf(HasSubstr("illisibles"), HasSubstr("workForToday.json"), HasSubstr("listOfJs.json"),
-                               Not(HasSubstr("could not"))));
+    EXPECT_THAT(message, AllOf(HasSubstr("illisibles"), HasSubstr("workForToday.json"),
+                               HasSubstr("listOfJs.json"), Not(HasSubstr("could not"))));
     EXPECT_FALSE(phone.alert());
     EXPECT_TRUE(phone.shows("Cœur"));
 }

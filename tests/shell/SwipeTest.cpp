@@ -60,7 +60,8 @@ TEST_P(Swipes, DragsAndFlingsTurnThePagesByTheirRules) {
 TEST_P(Swipes, PagesFollowTheFingerAndAreHeldAtTheEnd) {
     const auto shift = [&] { return phone.find(landmarks[0]).centre().x - landmarkXs[0]; };
     phone.press(500, y);
-    for (const auto& [x, expected] : {std::pair{471, 0}, {469, -31}, {300, -200}, {700, 0}, {400, 0}, {250, -50}}) {
+    for (const auto& [x, expected] :
+         {std::pair{471, 0}, {469, -31}, {300, -200}, {700, 0}, {400, 0}, {250, -50}}) {
         phone.moveTo(x, y);
         EXPECT_NEAR(shift(), expected, 0.01) << "at " << x;
     }

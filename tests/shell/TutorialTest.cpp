@@ -8,7 +8,8 @@ namespace {
 // The picture in the middle of the screen, or "" on the first and last slides.
 std::string picture(const Phone& phone) {
     for (const Seen& image : phone.images()) {
-        if (image.text.starts_with("Tuto")) return std::abs(image.centre().x - 540) < 0.01 ? image.text : "astray";
+        if (image.text.starts_with("Tuto"))
+            return std::abs(image.centre().x - 540) < 0.01 ? image.text : "astray";
     }
     return "";
 }

@@ -20,6 +20,10 @@ extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reser
     return "leak:libfontconfig";
 }
 
+extern "C" const char* __lsan_default_options() {  // NOLINT(bugprone-reserved-identifier)
+    return "print_suppressions=0";
+}
+
 namespace varuno::test {
 namespace {
 
