@@ -16,12 +16,16 @@ inline constexpr Colour background = rgb(241, 241, 241);
 inline constexpr Colour lightGrey = rgb(211, 211, 211);
 inline constexpr Colour titleBlue = rgb(15, 83, 254);
 inline constexpr Colour menuBlue = rgb(147, 216, 255);
+inline constexpr Colour pickerGrey{0.85, 0.85, 0.85};
+inline constexpr Colour toastGrey = rgb(128, 128, 128);
 inline constexpr Colour listOrange{1, 0.55, 0.2};
 inline constexpr Colour listGreen = rgb(50, 205, 50);
 inline constexpr Colour listBrown{0.5, 0.2, 0.1};
 
 inline constexpr Colour windowBackdrop = lightGrey.withAlpha(0.5);
 inline constexpr Colour overlayVeil = black.withAlpha(200 / 255.0);
+inline constexpr Colour pickerBorder = black.withAlpha(0.6);
+inline constexpr Colour pickerMarker = white.withAlpha(0.5);
 inline constexpr Colour hintVeil = black.withAlpha(2 / 3.0);
 
 constexpr Colour pressed(Colour colour) {
