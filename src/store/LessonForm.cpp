@@ -72,6 +72,17 @@ void clearLessonForm(WorkRecord& work) {
     std::erase_if(work.unknown, [](const UnknownMember& member) { return member.name == "newLesson"; });
 }
 
+void prefillLessonDate(WorkRecord& work, DateParts today) {
+    if (!work.newDay.isAbsent()) return;
+    work.newDay = today.day;
+    work.newMonth = today.month;
+    work.newYear = today.year;
+}
+
+void markLessonHintsSeen(WorkRecord& work) {
+    work.tutoNL = work.tuto1WFT = work.tuto11WFT = false;
+}
+
 void selectList(MyData& myData, std::size_t listNumber) {
     myData.selectedList.name = myData.listOfJs.at(listNumber).name;
     myData.selectedList.numero = listNumber;

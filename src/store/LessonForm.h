@@ -38,6 +38,12 @@ AddedLesson addLesson(MyData& myData);
 // Makes the five buffers absent. Needs no save.
 void clearLessonForm(WorkRecord& work);
 
+// Offers today as J0 on a form that has been cleared. Needs no save.
+void prefillLessonDate(WorkRecord& work, DateParts today);
+
+// Ends the form's first-use hints, and with them the invitation to add a first lesson. Save File::work.
+void markLessonHintsSeen(WorkRecord& work);
+
 // Chooses the form's list by its position in listOfJs. Needs no save.
 void selectList(MyData& myData, std::size_t listNumber);
 
