@@ -1,5 +1,6 @@
 #include "common/DateFields.h"
 
+#include "common/Fitting.h"
 #include "common/Frames.h"
 #include "platform/Text.h"
 #include "platform/TextField.h"
@@ -11,6 +12,7 @@ constexpr double fieldHeight = 90;
 constexpr double shortFieldWidth = 100;
 constexpr double fieldStep = 150;
 constexpr double slashOffset = 67;
+constexpr double smallestSlashHeight = 29;
 constexpr double underlineDrop = 60;
 
 }  // namespace
@@ -29,7 +31,9 @@ DateFields::DateFields(Group& parent, const Context& context, const DateFieldsLo
     underline(month_, 0);
     underline(year_, look.underlineShift);
     for (const Part& before : {day_, month_}) {
-        addText(*this, {"/", grid_.at(before.x + slashOffset, y_), font(FontSize::size110), palette::blue});
+        const Point at = grid_.at(before.x + slashOffset, y_);
+        enlargeToHeight(addText(*this, {"/", at, font(FontSize::size110), palette::blue}),
+                        grid_.y(smallestSlashHeight));
     }
 }
 

@@ -1,5 +1,10 @@
 #include "common/Fitting.h"
 
+#include <sstream>
+#include <string>
+
+#include "platform/Stage.h"
+
 namespace varuno {
 namespace {
 
@@ -36,6 +41,20 @@ Text& fitWrappedText(Text& text, double height) {
 
 Text& shrinkToWidth(Text& text, double width) {
     return shrinkUntil(text, [&] { return !text.isWiderThan(width); });
+}
+
+Text& keepWordsWhole(Text& text) {
+    const double wrapWidth = text.width();
+    std::istringstream words(text.text());
+    for (std::string word; words >> word;) {
+        shrinkUntil(text, [&] { return text.stage().measure(word, text.fontSize()).width <= wrapWidth; });
+    }
+    return text;
+}
+
+Text& enlargeToHeight(Text& text, double height) {
+    while (text.height() < height) text.setFontSize(text.fontSize() + 1);
+    return text;
 }
 
 }  // namespace varuno

@@ -23,4 +23,10 @@ Text& fitText(Text& text, const Grid& grid, const FitBox& box);
 Text& fitWrappedText(Text& text, double height);
 Text& shrinkToWidth(Text& text, double width);
 
+// Lowers the font size of a wrapped text until none of its words has to be broken.
+Text& keepWordsWhole(Text& text);
+
+// Raises the font size until the text is at least that tall, in content units.
+Text& enlargeToHeight(Text& text, double height);
+
 }  // namespace varuno

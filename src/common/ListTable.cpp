@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/Fitting.h"
 #include "common/Texts.h"
 #include "platform/Image.h"
 
@@ -29,6 +30,7 @@ ListTable::ListTable(Group& parent, const Context& context, std::span<const List
     if (look.tickColumn) {
         selectedListText_ = writeWrapped({0, 0}, say(texts::selectedList), palette::red,
                                          grid_.y(tickHeadingWidth), FontSize::size30);
+        keepWordsWhole(*selectedListText_);
     }
     for (std::size_t list = 0; list < lists.size(); ++list) writeRow(list + 1, lists[list], look);
 }
@@ -40,7 +42,9 @@ void ListTable::showTick(std::optional<std::size_t> list) {
 
 void ListTable::relabel() {
     listnameText_->setText(say(texts::list));
-    if (selectedListText_) selectedListText_->setText(say(texts::selectedListRelabelled));
+    if (!selectedListText_) return;
+    selectedListText_->setText(say(texts::selectedListRelabelled));
+    keepWordsWhole(*selectedListText_);
 }
 
 void ListTable::writeRow(std::size_t row, const ListOfJsRecord& list, const ListTableLook& look) {

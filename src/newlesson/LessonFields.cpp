@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/Buttons.h"
+#include "common/Fitting.h"
 #include "common/Frames.h"
 #include "newlesson/Texts.h"
 #include "store/LessonForm.h"
@@ -70,8 +71,7 @@ void LessonFields::relabel() {
 
 Text& LessonFields::addTitle(const Phrase& title, double y) {
     Text& text = addText(*this, {say(title), grid_.at(middle, y), font(FontSize::size80), palette::blue});
-    while (text.height() < grid_.y(smallestTitleHeight)) text.setFontSize(text.fontSize() + 1);
-    return text;
+    return enlargeToHeight(text, grid_.y(smallestTitleHeight));
 }
 
 TextField& LessonFields::addNameField(double y, const Phrase& placeholder,
