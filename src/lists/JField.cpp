@@ -9,6 +9,8 @@ namespace {
 constexpr double patchSide = 140;
 constexpr double fieldWidth = 130;
 constexpr double fieldHeight = 110;
+// Five digits fit the field.
+constexpr double fontHeight = 42;
 constexpr double fieldRise = 10;
 constexpr double underlineDrop = 60;
 
@@ -25,7 +27,7 @@ JField::JField(Group& parent, const Context& context, const JFieldLook& look, Ac
                .placeholder = look.placeholder,
                .keyboard = Keyboard::Number,
                .align = Align::Centre,
-               .fontSize = font(FontSize::size50)},
+               .fontSize = static_cast<int>(grid_.y(fontHeight))},
               look.cellCentre.y + grid_.y(underlineDrop));
 }
 
