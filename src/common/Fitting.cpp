@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "platform/Stage.h"
 
@@ -25,14 +26,19 @@ Text& shrinkUntil(Text& text, Fits fits) {
 
 Text& fitText(Text& text, const Grid& grid, const FitBox& box) {
     const double width = grid.x(box.width);
-    while (text.height() > grid.y(box.height) || text.isWiderThan(width)) {
-        if (text.height() < grid.y(box.cutBelow) || text.fontSize() == 1) {
-            text.cutToWidth(width);
-            break;
-        }
-        text.setFontSize(text.fontSize() - 1);
-    }
+    const auto fitsOrIsToBeCut = [&] {
+        return text.height() < grid.y(box.cutBelow) ||
+               (text.height() <= grid.y(box.height) && !text.isWiderThan(width));
+    };
+    shrinkUntil(text, fitsOrIsToBeCut).cutToWidth(width);
     return text;
+}
+
+void addFittedLine(LazyRows& lines, const Grid& grid, FittedLine line) {
+    const Point at = grid.at(line.at);
+    lines.addRow(at.y, [&grid, at, kept = std::move(line)](Group& row) {
+        fitText(addText(row, {kept.text, at, kept.fontSize, kept.colour, anchor::left}), grid, kept.box);
+    });
 }
 
 Text& fitWrappedText(Text& text, double height) {

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <limits>
+#include <string>
 
 #include "common/Grid.h"
+#include "platform/LazyRows.h"
 #include "platform/Text.h"
 
 namespace varuno {
@@ -17,6 +19,19 @@ struct FitBox {
 };
 
 Text& fitText(Text& text, const Grid& grid, const FitBox& box);
+
+// In design units.
+struct FittedLine {
+    std::string text;
+    // The middle of its left edge.
+    Point at{};
+    int fontSize = 1;
+    Colour colour{};
+    FitBox box{};
+};
+
+// A line of a long list, which is drawn and fitted only when it comes near the screen.
+void addFittedLine(LazyRows& lines, const Grid& grid, FittedLine line);
 
 // Lowers the font size to the largest at which the text is no taller, or no wider, than the limit, which
 // is in content units.

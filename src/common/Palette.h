@@ -14,6 +14,8 @@ inline constexpr Colour blue = rgb(50, 182, 255);
 inline constexpr Colour yellow = rgb(254, 185, 15);
 inline constexpr Colour background = rgb(241, 241, 241);
 inline constexpr Colour lightGrey = rgb(211, 211, 211);
+inline constexpr Colour hourGrey = rgb(121, 121, 121);
+inline constexpr Colour dashOrange = rgb(255, 127, 0);
 inline constexpr Colour titleBlue = rgb(15, 83, 254);
 inline constexpr Colour menuBlue = rgb(147, 216, 255);
 inline constexpr Colour pickerGrey{0.85, 0.85, 0.85};

@@ -54,14 +54,26 @@ void Stage::keepInPlace(TextField& field) {
     fields_.emplace_back(field);
 }
 
+void Stage::afterEachEvent(const Lifetime& owner, Action action) {
+    followers_.push_back({owner.watch(), std::move(action)});
+}
+
 void Stage::settle() {
     if (std::exchange(touchInterrupted_, false)) touches_.cancel();
+    runFollowers();
     destroyRemoved();
     std::erase_if(fields_, [](const auto& field) { return !field; });
     for (const auto& field : std::vector(fields_)) {
         if (field) field->placeNativeField();
     }
     timers_.rearm();
+}
+
+void Stage::runFollowers() {
+    std::erase_if(followers_, [](const Follower& follower) { return follower.owner.expired(); });
+    for (const Follower& follower : std::vector(followers_)) {
+        if (!follower.owner.expired()) follower.action();
+    }
 }
 
 void Stage::destroyRemoved() {

@@ -54,10 +54,17 @@ public:
     TouchRouter& touches() { return touches_; }
     void destroyAfterEvent(std::unique_ptr<Object> object) { removed_.push_back(std::move(object)); }
     void keepInPlace(TextField& field);
+    void afterEachEvent(const Lifetime& owner, Action action);
     void cancelTouchAfterEvent() { touchInterrupted_ = true; }
 
 private:
+    struct Follower {
+        Lifetime::Watch owner;
+        Action action;
+    };
+
     void settle();
+    void runFollowers();
     void destroyRemoved();
 
     Display display_;
@@ -70,6 +77,7 @@ private:
     TouchRouter touches_;
     std::vector<std::unique_ptr<Object>> removed_;
     std::vector<Handle<TextField>> fields_;
+    std::vector<Follower> followers_;
     StatusBar statusBar_ = StatusBar::Hidden;
     bool inEvent_ = false;
     bool touchInterrupted_ = false;
