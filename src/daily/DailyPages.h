@@ -1,9 +1,15 @@
 // The first two home pages, the work of the day and the planning, which keep each other in step.
 #pragma once
 
+#include <optional>
+
 #include "common/Context.h"
+#include "daily/PlanningMode.h"
 
 namespace varuno::daily {
+
+class PlanningPage;
+class WorkOfTheDayPage;
 
 class DailyPages {
 public:
@@ -24,9 +30,17 @@ public:
     void relabel();
 
 private:
+    bool clearForABuild(Group& page) const;
+    void showPlanning(PlanningMode mode);
+    void tick(std::optional<SerialNumber> number);
+
     const Context& context_;
     Group& workOfTheDayGroup_;
     Group& todayViewGroup_;
+    // Empty while the rollover is pending.
+    Handle<WorkOfTheDayPage> workOfTheDayPage_;
+    Handle<PlanningPage> planningPage_;
+    PlanningMode planning_;
 };
 
 }  // namespace varuno::daily
