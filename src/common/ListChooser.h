@@ -15,6 +15,10 @@ struct ListChooserLook {
     double nameWidth = 140;
     // A touch chooses a row from this far above its middle, to 120 units further down.
     double reachAbove = 50;
+    // The band's left and right are measured like the table's square cells, not like the screen's width.
+    bool bandInHeightUnits = false;
+    // How far the view scrolls beyond the last row.
+    double roomBelow = 5;
 };
 
 class ListChooser : public View {
@@ -29,7 +33,7 @@ public:
 private:
     std::optional<std::size_t> listAt(Point onScreen) const;
 
-    double reachAbove_;
+    ListChooserLook look_;
     std::size_t numberOfLists_;
     Handle<ListTable> table_;
 };

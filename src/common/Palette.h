@@ -23,6 +23,8 @@ inline constexpr Colour toastGrey = rgb(128, 128, 128);
 inline constexpr Colour listOrange{1, 0.55, 0.2};
 inline constexpr Colour listGreen = rgb(50, 205, 50);
 inline constexpr Colour listBrown{0.5, 0.2, 0.1};
+inline constexpr Colour darkBlue = rgb(0, 0, 139);
+inline constexpr Colour captionGrey = rgb(220, 220, 220);
 
 inline constexpr Colour windowBackdrop = lightGrey.withAlpha(0.5);
 inline constexpr Colour overlayVeil = black.withAlpha(200 / 255.0);
@@ -37,6 +39,10 @@ constexpr Colour pressed(Colour colour) {
 }  // namespace palette
 
 inline Colour colourOf(ColourFractions colour) {
+    return {colour.red, colour.green, colour.blue};
+}
+
+inline ColourFractions fractionsOf(Colour colour) {
     return {colour.red, colour.green, colour.blue};
 }
 

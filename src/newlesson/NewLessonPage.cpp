@@ -125,8 +125,7 @@ void NewLessonPage::addLesson(Milliseconds closingDelay) {
 
 void NewLessonPage::colourNewTopic(std::size_t topicNumber) {
     shell_.pickColour(PickerButtons::Ok, lifetime(), [this, topicNumber](std::optional<Colour> colour) {
-        if (colour)
-            setTopicColour(myData_, topicNumber, {colour->red, colour->green, colour->blue}, colour->alpha);
+        if (colour) setTopicColour(myData_, topicNumber, fractionsOf(*colour), colour->alpha);
         finishAdding();
         shell_.save(lessonFiles);
     });
