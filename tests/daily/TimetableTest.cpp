@@ -71,6 +71,18 @@ TEST(Timetable, TicksAgreeWithTheWorkOfTheDayAndWithTomorrow) {
               "Anatomy(Heart#1 Lungs#2) Law(Torts#3x) | Anatomy(Heart#1>1 Lungs#2>2) Law(Torts#3>3x)");
 }
 
+TEST(Timetable, TheMarkOfTheLastColumnStopsShortOfTheScreensEdge) {
+    for (const Display& display : {plainDisplay, displayWithInsets}) {
+        Planner phone({.display = display});
+        phone.learnThreeLessons();
+        phone.plan(Day::Today, {{"9", "00", "10", "00"}});
+        phone.tap(1030, 500);
+        ASSERT_TRUE(phone.shows(tickImage));
+        const Colour ofTheBox = phone.colourAt(900, 500);
+        for (int y = 450; y < 530; y += 10) EXPECT_EQ(phone.colourAt(1079, y), ofTheBox) << y;
+    }
+}
+
 TEST(Timetable, OneTouchTicksOnlyTheNearestOfOverlappingSquares) {
     Planner phone;
     phone.learnThreeLessons();
