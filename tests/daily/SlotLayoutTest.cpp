@@ -122,6 +122,9 @@ TEST(SlotLayout, PlacesTheLongestFirstInTheLeftmostFreeColumn) {
         // The second has to try again, which does not hold up the last.
         {{at(940, 1110), at(840, 910), at(1000, 1200), at(830, 1030), at(1130, 1200)},
          {{760, 1080}, {120, 440}, {120, 440}, {440, 760}, {600, 1080}}},
+        // A gap between two neighbours is room, however narrow: the first gets a fifteenth of the band.
+        {{at(1105, 1135), at(905, 1035), at(1015, 1120), at(1110, 1210), at(1120, 1220)},
+         {{440, 504}, {120, 600}, {760, 1080}, {504, 696}, {120, 440}}},
         {{at(0, 2359)}, {{120, 1080}}},
         // Without length: alone, at another's end, inside another.
         {{at(900, 900), at(900, 900)}, {{0, 0}, {0, 0}}},
@@ -154,6 +157,21 @@ TEST(SlotLayout, AgreesWithTheRulePassByPassWheneverThatHasRoom) {
         ++compared;
     }
     EXPECT_GT(compared, 300);
+}
+
+TEST(SlotLayout, SharesTheBandFairlyWheneverTheRuleHasNoRoom) {
+    std::mt19937 random(3);
+    int checked = 0;
+    for (unsigned round = 0; round < 500; ++round) {
+        const Periods day = randomDay(random, 12, 400, 5);
+        if (edgesPassByPass(day)) continue;
+        int busiest = 0;
+        for (const Period period : day) busiest = std::max(busiest, countMinuteByMinute(day, period));
+        for (const Placement& place : placeEverything(day, plainBand))
+            ASSERT_TRUE(!place.hasBox() || place.width() >= 1.0 / busiest) << "round " << round;
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
 }
 
 TEST(SlotLayout, NeverLetsTwoBoxesCoverEachOther) {
