@@ -12,11 +12,13 @@ namespace {
 constexpr DateFieldsLook fieldsLook{.y = 825, .underlineShift = -8};
 constexpr Box patch = Box::around({540, fieldsLook.y}, {980, 100});
 constexpr Point okAt{900, fieldsLook.y};
+constexpr double upperBandBottom = 597.5;
+constexpr double lowerBandTop = 920;
 
 InlineEditorLook editorLook(const Grid& grid) {
     return {.patch = grid.box(patch),
             .okAt = grid.at(okAt),
-            .bands = {grid.band(-67.5, 597.5), grid.band(920, Grid::height)}};
+            .bands = {grid.band(0, upperBandBottom), grid.band(lowerBandTop, Grid::height)}};
 }
 
 }  // namespace

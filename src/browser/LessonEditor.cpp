@@ -31,6 +31,7 @@ struct EditorLine {
     double lowerBandTop;
 };
 
+constexpr double upperBandBottom = 297.5;
 constexpr EditorLine topicLine{340, {200, 490}, 600};
 constexpr EditorLine nameLine{590, {300, 740}, 920};
 
@@ -38,7 +39,7 @@ NameEditorLook editorLookOn(const EditorLine& line) {
     return {.patch = Box::around({540, line.y}, {980, 100}),
             .field = Box::around({540, line.y}, {950, 90}),
             .okAt = line.okAt,
-            .bands = {{-67.5, 297.5}, {line.lowerBandTop, Grid::height}}};
+            .bands = {{0, upperBandBottom}, {line.lowerBandTop, Grid::height}}};
 }
 
 }  // namespace
@@ -76,24 +77,29 @@ void LessonEditor::showAndRefresh() {
 void LessonEditor::openNameEditor(const NameEditorLook& look, std::optional<std::string>& buffer,
                                   std::string_view name, NameHandler onName) {
     nameEditor_ = add<NameEditor>(context_, look, buffer, [this, onName] {
-        if (nameEditor_->typedName().empty()) return nameEditor_.remove();
+        if (nameEditor_->typedName().empty()) return closeNameEditor();
         nameEditor_->submit(std::bind_front(onName, this));
     });
     nameEditor_->open(name);
 }
 
+void LessonEditor::closeNameEditor() {
+    nameEditor_.remove();
+    showLesson();
+}
+
 void LessonEditor::modifyTopicButtonFunction() {
+    topicBox_.hideValue();
     openNameEditor(editorLookOn(topicLine), myData_.work.newTopic2, topic().name,
                    &LessonEditor::moveLessonFunction);
 }
 
 void LessonEditor::moveLessonFunction(const std::string& topicName) {
-    nameEditor_.remove();
     const auto [outcome, place] = moveLesson(myData_, place_, topicName);
     place_ = place;
+    closeNameEditor();
     if (outcome != MoveOutcome::Unchanged) shell_.save(lessonFiles);
-    if (outcome != MoveOutcome::MovedToNewTopic) return showAndRefresh();
-    showLesson();
+    if (outcome != MoveOutcome::MovedToNewTopic) return shell_.refreshAfterChange(PageSet::WorkAndPlanning);
     shell_.pickColour(PickerButtons::Ok, lifetime(),
                       [this](std::optional<Colour> colour) { colourNewTopic(colour.value()); });
 }
@@ -106,6 +112,7 @@ void LessonEditor::colourNewTopic(Colour colour) {
 }
 
 void LessonEditor::modifyButtonFunction() {
+    nameBox_.hideValue();
     openNameEditor(editorLookOn(nameLine), myData_.work.newLesson2, lesson().name,
                    &LessonEditor::renameLessonFunction);
 }
@@ -116,10 +123,10 @@ void LessonEditor::renameLessonFunction(const std::string& name) {
         nameEditor_->open(lesson().name);
         return context_.warn(texts::lessonNameTaken);
     }
-    nameEditor_.remove();
+    closeNameEditor();
     if (outcome != NameOutcome::Accepted) return;
     shell_.save(lessonFiles);
-    showAndRefresh();
+    shell_.refreshAfterChange(PageSet::WorkAndPlanning);
 }
 
 void LessonEditor::modifyJ0ButtonFunction() {

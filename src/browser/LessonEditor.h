@@ -16,11 +16,17 @@ public:
     LessonEditor(Group& parent, const Context& context, LessonPlace place);
 
 private:
+    using NameHandler = void (LessonEditor::*)(const std::string& name);
+
     ValueBox& addValueBox(const ValueBoxLook& look, void (LessonEditor::*onModify)());
     const LessonRecord& lesson() const { return myData_.work.lessonAt(place_); }
     const TopicRecord& topic() const { return myData_.work.topic[place_.topicNumber]; }
     void showLesson();
     void showAndRefresh();
+
+    void openNameEditor(const NameEditorLook& look, std::optional<std::string>& buffer, std::string_view name,
+                        NameHandler onName);
+    void closeNameEditor();
 
     void modifyTopicButtonFunction();
     void moveLessonFunction(const std::string& topicName);
@@ -28,10 +34,6 @@ private:
 
     void modifyButtonFunction();
     void renameLessonFunction(const std::string& name);
-
-    using NameHandler = void (LessonEditor::*)(const std::string& name);
-    void openNameEditor(const NameEditorLook& look, std::optional<std::string>& buffer, std::string_view name,
-                        NameHandler onName);
 
     void modifyJ0ButtonFunction();
     void onListTouch(std::size_t listNumber);

@@ -1,7 +1,5 @@
 #include "browser/TopicRow.h"
 
-#include <utility>
-
 #include "browser/Texts.h"
 #include "common/Buttons.h"
 #include "common/Fitting.h"
@@ -12,40 +10,27 @@ namespace {
 
 constexpr Point nameAt{540, 0};
 constexpr FitBox nameBox{.width = 1000};
-constexpr Box frameBox = Box::around({540, 50}, {1000, 200});
-constexpr Box changeColorButton = Box::around({200, TopicRow::buttonLine}, {240, 70});
-constexpr Box viewOrModifyAllLessonsButton = Box::around({540, TopicRow::buttonLine}, {350, 70});
-constexpr Box changeNameButton = Box::around({880, TopicRow::buttonLine}, {240, 70});
+constexpr Box changeColorButton = Box::around({200, topicRowButtonLine}, {240, 70});
+constexpr Box viewOrModifyAllLessonsButton = Box::around({540, topicRowButtonLine}, {350, 70});
+constexpr Box changeNameButton = Box::around({880, topicRowButtonLine}, {240, 70});
 
 }  // namespace
 
-TopicRow::TopicRow(Group& parent, const Context& context, const TopicRecord& topic, Listeners listeners)
-    : View(parent, context),
-      frame_(addFrame(*this, grid_, grid_.box(frameBox))),
-      name_(addText(*this, {.at = grid_.at(nameAt)})) {
-    setName(topic.name);
-    setColour(colourOf(topic.colour));
-    addButton(texts::modifyColour, changeColorButton, palette::yellow, std::move(listeners.onChangeColour));
-    addButton(texts::viewOrModifyLessons, viewOrModifyAllLessonsButton, palette::blue,
-              std::move(listeners.onViewLessons));
-    addButton(texts::modifyName, changeNameButton, palette::yellow, std::move(listeners.onChangeName));
-}
+void drawTopicRow(Group& list, const Context& context, double nameLine, const TopicRow& row) {
+    const Grid& grid = context.grid;
+    Group& group = list.add(grid.at(0, nameLine));
+    addFrame(group, grid, grid.box(topicRowFrame), row.colour);
+    fitText(addText(group, {row.name, grid.at(nameAt), context.font(FontSize::size60), row.colour}), grid,
+            nameBox);
 
-void TopicRow::setName(std::string_view name) {
-    name_.setText(name);
-    name_.setFontSize(font(FontSize::size60));
-    fitText(name_, grid_, nameBox);
-}
-
-void TopicRow::setColour(Colour colour) {
-    name_.setColour(colour);
-    frame_.setStrokeColour(colour);
-}
-
-void TopicRow::addButton(const Phrase& label, const Box& box, Colour colour, Action onRelease) {
-    addFlatButton(*this, context_,
-                  {label, grid_.at(box.centre()), grid_.size(box.size()), FontSize::size30, colour},
-                  std::move(onRelease));
+    const auto addButton = [&](const Phrase& label, const Box& box, Colour colour, const Action& onRelease) {
+        addFlatButton(group, context,
+                      {label, grid.at(box.centre()), grid.size(box.size()), FontSize::size30, colour},
+                      onRelease);
+    };
+    addButton(texts::modifyColour, changeColorButton, palette::yellow, row.onChangeColour);
+    addButton(texts::viewOrModifyLessons, viewOrModifyAllLessonsButton, palette::blue, row.onViewLessons);
+    addButton(texts::modifyName, changeNameButton, palette::yellow, row.onChangeName);
 }
 
 }  // namespace varuno::browser

@@ -3,34 +3,22 @@
 
 #include <string_view>
 
-#include "common/View.h"
-#include "platform/Shape.h"
-#include "platform/Text.h"
+#include "common/Context.h"
 
 namespace varuno::browser {
 
-// Its origin is the left end of its name line.
-class TopicRow : public View {
-public:
-    // Below the name line, in design units.
-    static constexpr double buttonLine = 100;
+// In design units, from a row's name line.
+inline constexpr Box topicRowFrame = Box::around({540, 50}, {1000, 200});
+inline constexpr double topicRowButtonLine = 100;
 
-    struct Listeners {
-        Action onChangeColour;
-        Action onViewLessons;
-        Action onChangeName;
-    };
-
-    TopicRow(Group& parent, const Context& context, const TopicRecord& topic, Listeners listeners);
-
-    void setName(std::string_view name);
-    void setColour(Colour colour);
-
-private:
-    void addButton(const Phrase& label, const Box& box, Colour colour, Action onRelease);
-
-    Shape& frame_;
-    Text& name_;
+struct TopicRow {
+    std::string_view name;
+    Colour colour;
+    Action onChangeColour;
+    Action onViewLessons;
+    Action onChangeName;
 };
+
+void drawTopicRow(Group& list, const Context& context, double nameLine, const TopicRow& row);
 
 }  // namespace varuno::browser

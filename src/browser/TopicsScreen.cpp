@@ -2,6 +2,8 @@
 
 #include "browser/ScreenList.h"
 #include "browser/Screens.h"
+#include "browser/TopicRow.h"
+#include "platform/Shape.h"
 #include "store/TopicEdits.h"
 
 namespace varuno::browser {
@@ -28,19 +30,27 @@ NameEditorLook editorLookOf(std::size_t topicNumber) {
 }  // namespace
 
 TopicsScreen::TopicsScreen(Group& parent, const Context& context)
-    : View(parent, context), list_(addScreenList(*this, grid_)) {
-    for (std::size_t topicNumber = 0; topicNumber < myData_.work.topic.size(); ++topicNumber)
-        addRow(topicNumber);
+    : View(parent, context), list_(addScreenList(*this, grid_)), rows_(list_.content().add<LazyRows>()) {
+    Box frame;
+    for (std::size_t topicNumber = 0; topicNumber < myData_.work.topic.size(); ++topicNumber) {
+        frame = grid_.box(topicRowFrame.movedBy({0, nameLineOf(topicNumber)}));
+        rows_.addRow(frame.centre().y, [this, topicNumber](Group& row) { drawRow(row, topicNumber); });
+    }
+    // Unseen; the list scrolls as far as this.
+    addRectangle(list_.content(), frame);
 }
 
-void TopicsScreen::addRow(std::size_t topicNumber) {
-    auto& row = list_.content().add<TopicRow>(
-        context_, myData_.work.topic[topicNumber],
-        TopicRow::Listeners{unlessEditing(&TopicsScreen::changeColorButtonFunction, topicNumber),
-                            unlessEditing(&TopicsScreen::viewOrModifyAllLessonsButtonFunction, topicNumber),
-                            unlessEditing(&TopicsScreen::changeNameButtonFunction, topicNumber)});
-    row.setY(grid_.y(nameLineOf(topicNumber)));
-    rows_.emplace_back(row);
+void TopicsScreen::drawRow(Group& parent, std::size_t topicNumber) {
+    const TopicRecord& topic = myData_.work.topic[topicNumber];
+    const auto picked = pickedColours_.find(topicNumber);
+    drawTopicRow(
+        parent, context_, nameLineOf(topicNumber),
+        // A long name would show on both sides of its editor.
+        {.name = topicNumber == editedTopic_ ? std::string_view() : topic.name,
+         .colour = picked == pickedColours_.end() ? colourOf(topic.colour) : picked->second,
+         .onChangeColour = unlessEditing(&TopicsScreen::changeColorButtonFunction, topicNumber),
+         .onViewLessons = unlessEditing(&TopicsScreen::viewOrModifyAllLessonsButtonFunction, topicNumber),
+         .onChangeName = unlessEditing(&TopicsScreen::changeNameButtonFunction, topicNumber)});
 }
 
 Action TopicsScreen::unlessEditing(RowHandler handler, std::size_t topicNumber) {
@@ -51,14 +61,17 @@ Action TopicsScreen::unlessEditing(RowHandler handler, std::size_t topicNumber) 
 
 void TopicsScreen::changeColorButtonFunction(std::size_t topicNumber) {
     shell_.pickColour(PickerButtons::OkAndCancel, lifetime(),
-                      [this, topicNumber](std::optional<Colour> colour) {
-                          if (colour) {
-                              setTopicColour(myData_, topicNumber, fractionsOf(*colour), colour->alpha);
-                              rows_[topicNumber]->setColour(*colour);
-                          }
-                          shell_.save(lessonFiles);
-                          shell_.refreshAfterChange(PageSet::WorkAndPlanning);
-                      });
+                      [this, topicNumber](std::optional<Colour> colour) { recolour(topicNumber, colour); });
+}
+
+void TopicsScreen::recolour(std::size_t topicNumber, std::optional<Colour> colour) {
+    if (colour) {
+        setTopicColour(myData_, topicNumber, fractionsOf(*colour), colour->alpha);
+        pickedColours_[topicNumber] = *colour;
+        rows_.drawAgain();
+    }
+    shell_.save(lessonFiles);
+    shell_.refreshAfterChange(PageSet::WorkAndPlanning);
 }
 
 void TopicsScreen::viewOrModifyAllLessonsButtonFunction(std::size_t topicNumber) {
@@ -66,7 +79,7 @@ void TopicsScreen::viewOrModifyAllLessonsButtonFunction(std::size_t topicNumber)
 }
 
 void TopicsScreen::changeNameButtonFunction(std::size_t topicNumber) {
-    list_.setLocked(true);
+    setEditedTopic(topicNumber);
     bringEditorIntoView(topicNumber);
     nameEditor_ =
         list_.content().add<NameEditor>(context_, editorLookOf(topicNumber), myData_.work.newLesson2,
@@ -74,10 +87,16 @@ void TopicsScreen::changeNameButtonFunction(std::size_t topicNumber) {
     nameEditor_->open(myData_.work.topic[topicNumber].name);
 }
 
+void TopicsScreen::setEditedTopic(std::optional<std::size_t> topicNumber) {
+    editedTopic_ = topicNumber;
+    list_.setLocked(topicNumber.has_value());
+    rows_.drawAgain();
+}
+
 // The list is locked meanwhile, so the user cannot do it. A first row stays where it is, unless it has been
 // scrolled so far up that its native field would lie over the title bar.
 void TopicsScreen::bringEditorIntoView(std::size_t topicNumber) {
-    const double beyondTheMiddle = nameLineOf(topicNumber) + TopicRow::buttonLine - middleOfTheScreen;
+    const double beyondTheMiddle = nameLineOf(topicNumber) + topicRowButtonLine - middleOfTheScreen;
     const double clearance = editorLookOf(topicNumber).field.top - overTheTitleBar.bottom;
     if (beyondTheMiddle > 0) return list_.scrollTo(grid_.at(0, beyondTheMiddle), {scrollDuration});
     if (list_.scrollPosition().y > grid_.y(clearance))
@@ -87,7 +106,6 @@ void TopicsScreen::bringEditorIntoView(std::size_t topicNumber) {
 void TopicsScreen::Ok2ButtonFunction(std::size_t topicNumber) {
     nameEditor_->submit([this, topicNumber](const std::string& name) {
         nameEditor_.remove();
-        list_.setLocked(false);
         rename(topicNumber, name);
         myData_.work.newLesson2.reset();
         shell_.refreshAfterChange(PageSet::WorkAndPlanning);
@@ -96,10 +114,9 @@ void TopicsScreen::Ok2ButtonFunction(std::size_t topicNumber) {
 
 void TopicsScreen::rename(std::size_t topicNumber, const std::string& name) {
     const RenameOutcome outcome = renameTopic(myData_, topicNumber, name);
-    if (outcome == RenameOutcome::Unchanged) return;
-    shell_.save(lessonFiles);
+    if (outcome != RenameOutcome::Unchanged) shell_.save(lessonFiles);
     if (outcome == RenameOutcome::Merged) return allTheLessons(context_);
-    rows_[topicNumber]->setName(name);
+    setEditedTopic(std::nullopt);
 }
 
 }  // namespace varuno::browser

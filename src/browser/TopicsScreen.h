@@ -2,11 +2,12 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "browser/NameEditor.h"
-#include "browser/TopicRow.h"
+#include "platform/LazyRows.h"
 #include "platform/ScrollView.h"
 
 namespace varuno::browser {
@@ -18,19 +19,23 @@ public:
 private:
     using RowHandler = void (TopicsScreen::*)(std::size_t topicNumber);
 
-    void addRow(std::size_t topicNumber);
+    void drawRow(Group& parent, std::size_t topicNumber);
     Action unlessEditing(RowHandler handler, std::size_t topicNumber);
 
     void changeColorButtonFunction(std::size_t topicNumber);
+    void recolour(std::size_t topicNumber, std::optional<Colour> colour);
     void viewOrModifyAllLessonsButtonFunction(std::size_t topicNumber);
     void changeNameButtonFunction(std::size_t topicNumber);
+    void setEditedTopic(std::optional<std::size_t> topicNumber);
     void bringEditorIntoView(std::size_t topicNumber);
     void Ok2ButtonFunction(std::size_t topicNumber);
     void rename(std::size_t topicNumber, const std::string& name);
 
     ScrollView& list_;
-    // Indexed like the topics of `work`.
-    std::vector<Handle<TopicRow>> rows_;
+    LazyRows& rows_;
+    // The opacity chosen in the picker shows only here, for as long as this screen lasts.
+    std::map<std::size_t, Colour> pickedColours_;
+    std::optional<std::size_t> editedTopic_;
     Handle<NameEditor> nameEditor_;
 };
 

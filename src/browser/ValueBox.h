@@ -22,6 +22,8 @@ public:
     ValueBox(Group& parent, const Context& context, const ValueBoxLook& look, Action onModify);
 
     void show(std::string_view value);
+    // A long value would show on both sides of its editor.
+    void hideValue() { value_->setText({}); }
 
 private:
     Handle<Text> value_;

@@ -109,6 +109,7 @@ TEST_F(LessonEditor, ABlankNameOrTopicClosesItsEditorAtOnce) {
         phone.touch(phone.find("OK").centre());
         EXPECT_FALSE(phone.isBusy());
         EXPECT_THAT(phone.fields(), IsEmpty());
+        EXPECT_TRUE(phone.shows("Anatomy") && phone.shows("Heart"));
     }
     phone.tap(finalOk);
     EXPECT_EQ(phone.savedStore(), storeAtStart);

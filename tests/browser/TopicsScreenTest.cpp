@@ -7,6 +7,8 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+constexpr Point middleOfTheOpacitySlider{508, 1208};
+
 TEST(TopicsScreen, ListsTheTopicsInTheirColoursWithTheirButtons) {
     BrowserPhone phone({.language = Language::French, .display = displayWithInsets});
     phone.open(MenuRow::Lessons);
@@ -121,6 +123,24 @@ TEST(TopicsScreen, ThePickersOkRecoloursTheTopicAndItsCancelDoesNot) {
     EXPECT_EQ(saved.work.topic[1].colour, red);
     EXPECT_EQ(saved.workForTomorrow.topic[1].colour, red);
     phone.tapBackArrow();
+    EXPECT_EQ(phone.find("Law").colour, palette::red);
+}
+
+TEST(TopicsScreen, AChosenOpacityShowsUntilTheScreenIsBuiltAgain) {
+    BrowserPhone phone;
+    phone.addTopics(20);
+    phone.open(MenuRow::Lessons);
+    phone.tapColourButton("Law");
+    phone.tap(middleOfTheOpacitySlider);
+    phone.tap("OK");
+    const double opacity = phone.saved().work.topic[1].aColor.value();
+    EXPECT_LT(opacity, 0.9);
+    phone.turnWheel(540, 900, 100);
+    phone.turnWheel(540, 900, -100);
+    EXPECT_EQ(phone.find("Law").colour, palette::red.withAlpha(opacity));
+
+    phone.tapRowButton("Law", 540);
+    phone.tap("Back button.png");
     EXPECT_EQ(phone.find("Law").colour, palette::red);
 }
 
