@@ -1,0 +1,165 @@
+// The screens of topics and lessons over 1,000 lessons, from the event to the painted screen.
+#include <stdexcept>
+
+#include "SampleData.h"
+#include "Targets.h"
+#include "browser/Screens.h"
+#include "common/Overlays.h"
+#include "store/LessonEdits.h"
+#include "support/Phone.h"
+
+namespace varuno {
+namespace {
+
+using test::Phone;
+
+constexpr int lessons = 1000;
+constexpr double limit = 50;
+
+// In the order of the store, that many to a topic.
+void regroup(MyData& data, std::int64_t lessonsPerTopic) {
+    for (int moved = 0; moved < lessons; ++moved)
+        moveLesson(data, {0, 0}, "Subject " + std::to_string(moved / lessonsPerTopic));
+}
+
+void fill(Phone& phone, const benchmark::State& state) {
+    phone.prepare([&](MyData& data) {
+        data = sampleData(lessons);
+        regroup(data, state.range());
+    });
+    phone.open(test::MenuRow::Lessons);
+}
+
+double secondsToPaint(const Action& event) {
+    Phone::paint();
+    return secondsOf([&] {
+        event();
+        Phone::paint();
+    });
+}
+
+using Opener = void (*)(const Context&);
+
+void topics(const Context& context) {
+    browser::allTheLessons(context);
+}
+
+void lessonsOfATopic(const Context& context) {
+    browser::allTheLessonsToModify(context, 0);
+}
+
+void editor(const Context& context) {
+    browser::modifyLesson(context, {0, 0});
+}
+
+void topicChooser(const Context& context) {
+    browser::viewAllDates(context);
+}
+
+void dates(const Context& context) {
+    browser::showDates(context, 0);
+}
+
+void searchResults(const Context& context) {
+    WorkRecord& work = context.myData.work;
+    work.newDay3 = sampleDay.day;
+    work.newMonth3 = sampleDay.month;
+    work.newYear3 = sampleDay.year;
+    browser::allTheLessons2(context);
+}
+
+void show(Phone& phone, Opener open) {
+    phone.stage().runEvent([&] { open(phone.context()); });
+}
+
+void buildScreen(benchmark::State& state, Opener open) {
+    Phone phone;
+    fill(phone, state);
+    holdToMilliseconds(state, limit, [&] { return secondsToPaint([&] { show(phone, open); }); });
+}
+
+// Plays a change up to its last touch, after which only time has to pass. `round` counts from 1.
+using Change = void (*)(Phone& phone, int round);
+
+void touch(Phone& phone, Point point) {
+    phone.press(point.x, point.y);
+    phone.release();
+}
+
+void enter(Phone& phone, Point modifyButton, const std::string& text) {
+    phone.tap(modifyButton);
+    phone.type(phone.fields().at(0), text);
+    touch(phone, phone.find("OK").centre());
+}
+
+void renameATopic(Phone& phone, int round) {
+    enter(phone, {880, 350}, "Renamed " + std::to_string(round));
+}
+
+void mergeTwoTopics(Phone& phone, int) {
+    enter(phone, {880, 350}, phone.myData().work.topic.at(1).name);
+}
+
+void deleteALesson(Phone& phone, int) {
+    phone.tap(30, 250);
+    phone.tap("Delete");
+    phone.pressAlertButton("Yes");
+}
+
+void moveALesson(Phone& phone, int round) {
+    enter(phone, {825, 240}, "Subject " + std::to_string(round));
+}
+
+void renameALesson(Phone& phone, int round) {
+    enter(phone, {850, 490}, "Renamed " + std::to_string(round));
+}
+
+void redateALesson(Phone& phone, int round) {
+    enter(phone, {700, 740}, std::to_string(1 + round % 2));
+}
+
+void chooseAList(Phone& phone, int round) {
+    touch(phone, {150, round % 2 == 0 ? 1177.0 : 1327.0});
+}
+
+void saveAndRefresh(benchmark::State& state, Opener open, Change change) {
+    Phone phone;
+    fill(phone, state);
+    show(phone, open);
+    int round = 0;
+    holdToMilliseconds(state, limit, [&] {
+        const auto before = phone.myData().work.topic;
+        change(phone, ++round);
+        const double seconds = secondsToPaint([&] { phone.wait(busyDelay); });
+        if (phone.saved().work.topic == before) throw std::logic_error("Nothing has changed");
+        return seconds;
+    });
+}
+
+void usualTopics(benchmark::internal::Benchmark* benchmark) {
+    timedBySteps(benchmark->ArgName("lessonsPerTopic")->Arg(25));
+}
+
+void anyTopics(benchmark::internal::Benchmark* benchmark) {
+    usualTopics(benchmark->Arg(1)->Arg(lessons));
+}
+
+BENCHMARK_CAPTURE(buildScreen, topics, topics)->Apply(anyTopics);
+BENCHMARK_CAPTURE(buildScreen, lessonsOfATopic, lessonsOfATopic)->Apply(anyTopics);
+BENCHMARK_CAPTURE(buildScreen, editor, editor)->Apply(usualTopics);
+BENCHMARK_CAPTURE(buildScreen, topicChooser, topicChooser)->Apply(anyTopics);
+BENCHMARK_CAPTURE(buildScreen, dates, dates)->Apply(anyTopics);
+BENCHMARK_CAPTURE(buildScreen, searchResults, searchResults)->Apply(anyTopics);
+
+BENCHMARK_CAPTURE(saveAndRefresh, renameATopic, topics, renameATopic)->Apply(anyTopics);
+BENCHMARK_CAPTURE(saveAndRefresh, mergeTwoTopics, topics, mergeTwoTopics)->Apply(usualTopics)->Arg(1);
+BENCHMARK_CAPTURE(saveAndRefresh, deleteALesson, lessonsOfATopic, deleteALesson)
+    ->Apply(usualTopics)
+    ->Arg(lessons);
+BENCHMARK_CAPTURE(saveAndRefresh, moveALesson, editor, moveALesson)->Apply(usualTopics);
+BENCHMARK_CAPTURE(saveAndRefresh, renameALesson, editor, renameALesson)->Apply(usualTopics);
+BENCHMARK_CAPTURE(saveAndRefresh, redateALesson, editor, redateALesson)->Apply(usualTopics);
+BENCHMARK_CAPTURE(saveAndRefresh, chooseAList, editor, chooseAList)->Apply(usualTopics);
+
+}  // namespace
+}  // namespace varuno
