@@ -23,7 +23,6 @@ std::error_code AtomicFiles::replace(std::span<const FileContent> files) {
     settled_ = false;
     auto error = stage(files);
     if (!error) error = documents_.rename(pendingName, files.front().name);
-    if (!error) error = documents_.flush();
     // After a failure this gives the room back; when it fails too, the next change tries again.
     const auto settling = settle();
     return error ? error : settling;
@@ -52,7 +51,10 @@ std::error_code AtomicFiles::stage(std::span<const FileContent> files) {
     return documents_.flush();
 }
 
+// The commit must be on the disk before the first move, and the last move before the next change begins.
+// A run that was killed may have flushed neither.
 std::error_code AtomicFiles::finish() {
+    if (const auto error = documents_.flush()) return error;
     bool hasMoved = false;
     for (const std::string_view name : names_) {
         if (!documents_.exists(stagedName(name))) continue;

@@ -1,10 +1,12 @@
-// A documents folder in memory whose operations can be made to fail, or to be cut short as by a kill.
+// A documents folder in memory whose operations can fail, or be cut short by a kill or a power cut.
 #pragma once
 
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/Documents.h"
 #include "store/Storage.h"
@@ -16,7 +18,7 @@ using Folder = std::map<std::string, std::string, std::less<>>;
 class FakeDocuments : public Documents {
 public:
     explicit FakeDocuments(Folder initial = {})
-        : Documents(std::filesystem::temp_directory_path()), files(std::move(initial)) {}
+        : Documents(std::filesystem::temp_directory_path()), files(std::move(initial)), flushed_(files) {}
 
     bool exists(std::string_view name) const override { return files.contains(name); }
 
@@ -28,23 +30,36 @@ public:
     }
 
     std::error_code write(std::string_view name, std::string_view bytes) override {
-        if (operations == failsFrom) files[std::string(name)] = bytes.substr(0, bytes.size() / 2);
-        return attempt([&] { files[std::string(name)] = bytes; });
+        if (operations == failsFrom)
+            make({std::string(name), std::string(bytes.substr(0, bytes.size() / 2))});
+        return attempt([&] { make({std::string(name), std::string(bytes)}); });
     }
 
     std::error_code rename(std::string_view from, std::string_view to) override {
-        return attempt([&] {
-            files[std::string(to)] = files.at(std::string(from));
-            files.erase(std::string(from));
-        });
+        if (unmovable == from) return failure;
+        return attempt([&] { make({std::string(to), files.at(std::string(from)), std::string(from)}); });
     }
 
     std::error_code remove(std::string_view name) override {
-        return attempt([&] { files.erase(std::string(name)); });
+        return attempt([&] {
+            if (exists(name)) make({.removed = std::string(name)});
+        });
     }
 
     std::error_code flush() override {
-        return attempt([] {});
+        return attempt([&] {
+            flushed_ = files;
+            unflushed_.clear();
+        });
+    }
+
+    // Every folder that a power cut could leave now: the disk may have kept any of the unflushed changes.
+    std::set<Folder> afterAPowerCut() const {
+        std::set<Folder> folders{flushed_};
+        for (const Change& change : unflushed_) {
+            for (Folder folder : std::set(folders)) folders.insert(change.applyTo(folder));
+        }
+        return folders;
     }
 
     // The operation of that rank from now fails, a write leaving half its bytes; so do the next `count` - 1.
@@ -60,9 +75,28 @@ public:
 
     Folder files;
     std::string unreadable;
+    std::string unmovable;
     int operations = 0;  // other than reads
+    int changes = 0;
 
 private:
+    struct Change {
+        std::string written{};
+        std::string bytes{};
+        std::string removed{};
+
+        Folder& applyTo(Folder& folder) const {
+            if (!written.empty()) folder[written] = bytes;
+            folder.erase(removed);
+            return folder;
+        }
+    };
+
+    void make(Change change) {
+        ++changes;
+        unflushed_.emplace_back(std::move(change)).applyTo(files);
+    }
+
     std::error_code attempt(const std::function<void()>& operation) {
         const int rank = operations++;
         if (rank >= failsFrom && rank < failsUntil) return failure;
@@ -70,6 +104,8 @@ private:
         return {};
     }
 
+    Folder flushed_;
+    std::vector<Change> unflushed_;
     int failsFrom = -1;
     int failsUntil = -1;
 };

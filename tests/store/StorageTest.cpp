@@ -83,7 +83,7 @@ TEST(Storage, WritesNothingThatIsAlreadyOnDisk) {
     AppRun run(folder);
     EXPECT_FALSE(run.start(today).save(allFiles));
     run.storage.saveNumberOfPixelsBottom(1920);
-    EXPECT_EQ(run.documents.operations, 0);
+    EXPECT_EQ(run.documents.changes, 0);
 
     run.storage.saveNumberOfPixelsBottom(2000.5);
     EXPECT_EQ(run.documents.files["numberOfPixelsBottom.json"], "2000.5");
@@ -257,7 +257,7 @@ TEST(Storage, WritesNothingWhileADamagedFileCannotBeMoved) {
     Folder folder = busyFolder();
     folder["listOfJs.json"] = "{";
     AppRun run(folder);
-    run.documents.failAt(0, 1);
+    run.documents.unmovable = "listOfJs.json";
     EXPECT_THAT(run.start(today).report.stuck,
                 testing::Optional(testing::FieldsAre("listOfJs.json", FakeDocuments::failure)));
 

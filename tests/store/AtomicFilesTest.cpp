@@ -1,0 +1,52 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "store/AtomicFiles.h"
+#include "store/FakeDocuments.h"
+
+namespace varuno {
+namespace {
+
+const std::vector<std::string_view> names{"a", "b", "c"};
+
+Folder version(const std::string& bytes) {
+    return {{"a", bytes}, {"b", bytes}, {"c", bytes}};
+}
+
+std::error_code replaceAll(AtomicFiles& files, const std::string& bytes) {
+    return files.replace(std::vector<FileContent>{{"a", bytes}, {"b", bytes}, {"c", bytes}});
+}
+
+std::set<Folder> recoveredFromAPowerCut(const FakeDocuments& documents) {
+    std::set<Folder> recovered;
+    for (const Folder& folder : documents.afterAPowerCut()) {
+        FakeDocuments restarted(folder);
+        EXPECT_FALSE(AtomicFiles(restarted, names).settle());
+        recovered.insert(restarted.files);
+    }
+    return recovered;
+}
+
+// A kill leaves changes that the next run sees but that the disk may not have yet.
+TEST(AtomicFiles, APowerCutNeverMixesTwoChangesEvenAfterAKill) {
+    constexpr int moreThanAnySave = 20;
+    for (int kill = 0; kill < moreThanAnySave; ++kill) {
+        for (int cut = 0; cut < moreThanAnySave; ++cut) {
+            SCOPED_TRACE(testing::Message() << "killed at " << kill << ", cut at " << cut);
+            FakeDocuments documents(version("first"));
+            AtomicFiles killed(documents, names);
+            documents.failAt(kill);
+            replaceAll(killed, "second");
+
+            AtomicFiles restarted(documents, names);
+            documents.failAt(cut);
+            const auto error = replaceAll(restarted, "third");
+            const auto possible = error ? std::set{version("first"), version("second"), version("third")}
+                                        : std::set{version("third")};
+            ASSERT_THAT(recoveredFromAPowerCut(documents), testing::IsSubsetOf(possible));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace varuno
