@@ -16,9 +16,6 @@ DayListEditor::DayListEditor(DayWorkRecord& list) : list_(list) {
     for (std::size_t topic = 0; topic < list.topic.size(); ++topic) {
         topicsByName_.try_emplace(list.topic[topic].name, topic);
         entriesLeft_.push_back(list.topic[topic].lessons.size());
-        for (Position position{topic, 0}; position.entry < entriesLeft_.back(); ++position.entry) {
-            entriesByLesson_[at(position).lessonNumber].push_back(position);
-        }
     }
 }
 
@@ -29,27 +26,37 @@ DayListEditor::~DayListEditor() {
 const DayLessonRecord& DayListEditor::add(const std::string& topicName, DayLessonRecord entry) {
     const std::size_t topic = topicNamed(topicName);
     std::vector<DayLessonRecord>& entries = list_.topic[topic].lessons;
-    entriesByLesson_[entry.lessonNumber].push_back({topic, entries.size()});
+    if (entriesByLesson_) entriesOf(entry.lessonNumber).push_back({topic, entries.size()});
     ++entriesLeft_[topic];
     entry.number = ++list_.numberOfLessonsToRevise;
     return entries.emplace_back(std::move(entry));
 }
 
-bool DayListEditor::holds(SerialNumber lessonNumber, EntryKind kind) const {
-    const auto found = entriesByLesson_.find(lessonNumber);
-    return found != entriesByLesson_.end() &&
-           std::ranges::any_of(found->second, [&](Position position) { return kind(at(position)); });
+bool DayListEditor::holds(SerialNumber lessonNumber, EntryKind kind) {
+    return std::ranges::any_of(entriesOf(lessonNumber),
+                               [&](Position position) { return kind(at(position)); });
 }
 
 void DayListEditor::remove(SerialNumber lessonNumber, EntryKind kind) {
-    const auto found = entriesByLesson_.find(lessonNumber);
-    if (found == entriesByLesson_.end()) return;
-    std::erase_if(found->second, [&](Position position) {
+    std::erase_if(entriesOf(lessonNumber), [&](Position position) {
         if (!kind(at(position))) return false;
         at(position).number = removedMark;
         if (--entriesLeft_[position.topic] == 0) topicsByName_.erase(list_.topic[position.topic].name);
         return true;
     });
+}
+
+// Indexed at the first question: a rollover adds thousands of entries and asks none.
+std::vector<DayListEditor::Position>& DayListEditor::entriesOf(SerialNumber lessonNumber) {
+    if (!entriesByLesson_) {
+        entriesByLesson_.emplace();
+        for (std::size_t topic = 0; topic < list_.topic.size(); ++topic) {
+            for (Position position{topic, 0}; position.entry < entriesLeft_[topic]; ++position.entry) {
+                (*entriesByLesson_)[at(position).lessonNumber].push_back(position);
+            }
+        }
+    }
+    return (*entriesByLesson_)[lessonNumber];
 }
 
 std::size_t DayListEditor::topicNamed(const std::string& name) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -24,7 +25,7 @@ public:
     // number. The reference holds until the next addition.
     const DayLessonRecord& add(const std::string& topicName, DayLessonRecord entry);
 
-    bool holds(SerialNumber lessonNumber, EntryKind kind) const;
+    bool holds(SerialNumber lessonNumber, EntryKind kind);
 
     // A day topic goes with its last entry, so a later addition starts it again at the end.
     void remove(SerialNumber lessonNumber, EntryKind kind);
@@ -35,6 +36,7 @@ private:
         std::size_t entry;
     };
 
+    std::vector<Position>& entriesOf(SerialNumber lessonNumber);
     std::size_t topicNamed(const std::string& name);
     DayLessonRecord& at(Position position) const {
         return list_.topic[position.topic].lessons[position.entry];
@@ -42,7 +44,7 @@ private:
 
     DayWorkRecord& list_;
     std::unordered_map<std::string, std::size_t> topicsByName_;
-    std::unordered_map<SerialNumber, std::vector<Position>> entriesByLesson_;
+    std::optional<std::unordered_map<SerialNumber, std::vector<Position>>> entriesByLesson_;
     std::vector<std::size_t> entriesLeft_;  // by day topic
 };
 

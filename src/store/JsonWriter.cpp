@@ -11,6 +11,8 @@
 namespace varuno {
 namespace {
 
+constexpr std::size_t roomPerEntry = 256;
+
 template <typename Value>
 bool isAbsent(const Value& value) {
     if constexpr (requires { value.isAbsent(); }) return value.isAbsent();
@@ -46,6 +48,14 @@ public:
         }
         spelt.unknown = date2.unknown;
         write(spelt);
+    }
+
+    // After a long absence a day list takes megabytes, which the text would copy again and again as it grew.
+    void write(const std::vector<DayTopicRecord>& topics) {
+        std::size_t entries = 0;
+        for (const DayTopicRecord& topic : topics) entries += topic.lessons.size();
+        json_.reserve(entries * roomPerEntry);
+        write<DayTopicRecord>(topics);
     }
 
     template <typename Value>

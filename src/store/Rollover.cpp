@@ -17,23 +17,39 @@ namespace {
 // the earliest, and last what was already waiting. It is built that way at once, however long the absence.
 
 struct Revision {
-    const TopicRecord* topic;
     const LessonRecord* lesson;
     int daysAgo;
 };
 
-// The revisions of the last `days` days up to today: the latest day first, each in the order of the store.
-std::vector<Revision> recentRevisions(const WorkRecord& work, DateParts today, int days) {
+struct TopicRevisions {
+    const TopicRecord* topic;
     std::vector<Revision> revisions;
-    forEachLesson(work, [&](const TopicRecord& topic, const LessonRecord& lesson) {
+};
+
+// The revisions of the last `days` days up to today: the latest day first, each in the order of the store.
+std::vector<Revision> recentRevisions(const TopicRecord& topic, DateParts today, int days) {
+    std::vector<Revision> revisions;
+    for (const LessonRecord& lesson : topic.lessons) {
         for (const std::string& text : lesson.dates) {
             const auto date = parseDateString(text);
             const int daysAgo = date ? daysBetween(*date, today) : -1;
-            if (daysAgo >= 0 && daysAgo < days) revisions.push_back({&topic, &lesson, daysAgo});
+            if (daysAgo >= 0 && daysAgo < days) revisions.push_back({&lesson, daysAgo});
         }
-    });
+    }
     std::ranges::stable_sort(revisions, {}, &Revision::daysAgo);
     return revisions;
+}
+
+// The topics that have any, in the order of their latest one.
+std::vector<TopicRevisions> recentRevisions(const WorkRecord& work, DateParts today, int days) {
+    std::vector<TopicRevisions> topics;
+    for (const TopicRecord& topic : work.topic) {
+        std::vector<Revision> revisions = recentRevisions(topic, today, days);
+        if (!revisions.empty()) topics.push_back({&topic, std::move(revisions)});
+    }
+    std::ranges::stable_sort(topics, {},
+                             [](const TopicRevisions& one) { return one.revisions.front().daysAgo; });
+    return topics;
 }
 
 void countRepeats(DayLessonRecord& entry, int days) {
@@ -63,9 +79,11 @@ std::vector<DayTopicRecord> afterMoreDays(const std::vector<DayTopicRecord>& wai
     DayWorkRecord list;
     {
         DayListEditor editor(list);
-        for (const auto& [topic, lesson, daysAgo] : recentRevisions(work, today, days)) {
-            editor.add(topic->name,
-                       carried({.name = lesson->name, .lessonNumber = lesson->lessonNumber}, daysAgo));
+        for (const auto& [topic, revisions] : recentRevisions(work, today, days)) {
+            for (const auto& [lesson, daysAgo] : revisions) {
+                editor.add(topic->name,
+                           carried({.name = lesson->name, .lessonNumber = lesson->lessonNumber}, daysAgo));
+            }
         }
         for (const DayTopicRecord& topic : waiting) {
             for (const DayLessonRecord& entry : topic.lessons) editor.add(topic.name, carried(entry, days));
