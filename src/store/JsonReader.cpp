@@ -92,13 +92,13 @@ bool read(json& from, ColourFractions& colour) {
 
 // The lists were built by the text, so it holds over the numbers.
 bool read(json& from, StoredDayRecord& date2) {
+    const bool namesADay = from.contains("date");
     SpeltStoredDay spelt;
     if (!read(from, spelt)) return false;
     date2.unknown = std::move(spelt.unknown);
-    if (!spelt.date) return true;
-    date2.date = parseDateString(*spelt.date);
+    date2.date = parseDateString(spelt.date.value_or(""));
     if (!date2.date) date2.date = realDate(spelt.day, spelt.month, spelt.year);
-    return date2.date.has_value();
+    return date2.date || !namesADay;
 }
 
 template <typename Value>

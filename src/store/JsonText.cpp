@@ -49,8 +49,12 @@ std::size_t appendWithCare(std::string& json, std::string_view text) {
 }  // namespace
 
 std::string jsonNumber(double value) {
+    // Left to itself, to_chars would print 100000 as 1e+05.
+    const bool fitsInDigits = std::abs(value) >= 1 && std::abs(value) < 1e16;
+    const auto format = fitsInDigits ? std::chars_format::fixed : std::chars_format::general;
     std::array<char, 32> digits{};
-    const auto printed = std::to_chars(digits.begin(), digits.end(), std::isfinite(value) ? value : 0.0);
+    const auto printed =
+        std::to_chars(digits.begin(), digits.end(), std::isfinite(value) ? value : 0.0, format);
     return {digits.data(), printed.ptr};
 }
 

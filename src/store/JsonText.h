@@ -6,7 +6,7 @@
 
 namespace varuno {
 
-// The shortest form that gives the same value; 0 for what is not finite.
+// The fewest digits that give the same value; 0 for what is not finite.
 std::string jsonNumber(double value);
 
 // Quotes and escapes the text. A byte that is not UTF-8 becomes the replacement character.

@@ -67,8 +67,16 @@ TEST(Json, AMemberThatIsSetReplacesItsSenselessValue) {
 TEST(Json, AStoredDayThatDisagreesWithItselfIsItsTextOrElseItsNumbers) {
     EXPECT_EQ(afterLoadAndSave(File::date2, R"({"date":"3/5/2027","day":99,"month":1,"year":2030})")["year"],
               2027);
-    EXPECT_EQ(afterLoadAndSave(File::date2, R"({"date":"soon","day":3,"month":"5","year":2027})")["date"],
-              "3/5/2027");
+    for (const std::string date : {R"("date":"soon",)", R"("date":0,)", ""}) {
+        const std::string stored = "{" + date + R"("day":3,"month":"5","year":2027})";
+        EXPECT_EQ(afterLoadAndSave(File::date2, stored)["date"], "3/5/2027") << stored;
+    }
+}
+
+TEST(Json, ARoundNumberKeepsItsDigits) {
+    MyData myData;
+    ASSERT_TRUE(fromJson(myData, File::listOfJs, R"([{"name":"1","days":[100000]}])"));
+    EXPECT_EQ(myData.listOfJs[0].days[0].text(), "100000");
 }
 
 TEST(Json, ANameOfInvalidBytesStillGivesAFileThatLoads) {

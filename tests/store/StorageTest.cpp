@@ -188,6 +188,7 @@ TEST(Storage, MovesADamagedFileAside) {
         {"listOfJs.json", "[]"},
         {"listOfJs.json", R"([{"name":"1","days":[{}]}])"},
         {"date2.json", R"({"date":"31/2/2025","day":31,"month":2,"year":2025})"},
+        {"date2.json", R"({"date":0})"},
         {"selectedList.json", "7"},
         {"positionOfButtons.json", deep},
         {"ticked.json", "false,"},
