@@ -4,6 +4,7 @@
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "platform/Stage.h"
@@ -16,6 +17,8 @@ namespace {
 // Measuring is costly, and this many bytes of a long text nearly always tell that it is too wide.
 constexpr std::size_t tellingBytes = 400;
 constexpr double unboundedWidth = 4'000'000;
+// To wrap at words, Qt reads a broken word to its end for each of its lines.
+constexpr qsizetype longestWrappedWord = 200;
 
 // The lengths at which the text may be cut without splitting a character from its accents, 0 first.
 std::vector<qsizetype> cuttingPoints(const QString& text) {
@@ -23,6 +26,32 @@ std::vector<qsizetype> cuttingPoints(const QString& text) {
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
     while (characters.toNextBoundary() > 0) points.push_back(characters.position());
     return points;
+}
+
+QTextOption::WrapMode wrapModeFor(const QString& text) {
+    qsizetype wordLength = 0;
+    for (const QChar character : text) {
+        wordLength = character == u' ' ? 0 : wordLength + 1;
+        if (wordLength > longestWrappedWord) return QTextOption::WrapAnywhere;
+    }
+    return QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
+// Stops at the first line that reaches below the height.
+std::unique_ptr<QTextLayout> brokenIntoLines(std::string_view text, const Fonts::Face& face, double wrapWidth,
+                                             double height = std::numeric_limits<double>::infinity()) {
+    auto lines = std::make_unique<QTextLayout>(toQt(text).replace(u'\n', QChar::LineSeparator), face.font);
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setWrapMode(wrapModeFor(lines->text()));
+    lines->setTextOption(option);
+    lines->setCacheEnabled(true);
+    lines->beginLayout();
+    for (QTextLine line = lines->createLine(); line.isValid(); line = lines->createLine()) {
+        line.setLineWidth(wrapWidth > 0 ? wrapWidth : unboundedWidth);
+        if (lines->lineCount() * face.height > height) break;
+    }
+    lines->endLayout();
+    return lines;
 }
 
 }  // namespace
@@ -65,6 +94,11 @@ bool Text::isWiderThan(double limit) const {
     return width() > limit;
 }
 
+bool Text::isTallerThan(double limit) const {
+    const auto& face = stage().fonts().face(fontSize_);
+    return brokenIntoLines(text_, face, wrapWidth_, limit)->lineCount() * face.height > limit;
+}
+
 void Text::cutToWidth(double limit) {
     if (!isWiderThan(limit)) return;
     const QString whole = toQt(text_);
@@ -102,19 +136,10 @@ Size Text::size() const {
 
 Size Text::layOut() const {
     const auto& face = stage().fonts().face(fontSize_);
-    lines_ = std::make_unique<QTextLayout>(toQt(text_).replace(u'\n', QChar::LineSeparator), face.font);
-    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    lines_->setTextOption(option);
-    lines_->setCacheEnabled(true);
-
+    lines_ = brokenIntoLines(text_, face, wrapWidth_);
     double widest = 0;
-    lines_->beginLayout();
-    for (QTextLine line = lines_->createLine(); line.isValid(); line = lines_->createLine()) {
-        line.setLineWidth(wrapWidth_ > 0 ? wrapWidth_ : unboundedWidth);
-        widest = std::max(widest, line.naturalTextWidth());
-    }
-    lines_->endLayout();
+    for (int index = 0; index < lines_->lineCount(); ++index)
+        widest = std::max(widest, lines_->lineAt(index).naturalTextWidth());
 
     const Size whole{wrapWidth_ > 0 ? wrapWidth_ : widest, lines_->lineCount() * face.height};
     for (int index = 0; index < lines_->lineCount(); ++index) {

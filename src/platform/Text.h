@@ -43,6 +43,7 @@ public:
 
     // As quick for a text of ten thousand characters as for a short one.
     bool isWiderThan(double limit) const;
+    bool isTallerThan(double limit) const;
 
     // Cuts whole characters from the end until the text is no wider than the limit.
     void cutToWidth(double limit);
