@@ -9,7 +9,7 @@
 namespace varuno {
 namespace {
 
-// By bisection, as each try lays out the whole text.
+// By bisection, as each try lays out the text again.
 template <class Fits>
 Text& shrinkUntil(Text& text, Fits fits) {
     if (fits()) return text;
@@ -42,18 +42,20 @@ void addFittedLine(LazyRows& lines, const Grid& grid, FittedLine line) {
 }
 
 Text& fitWrappedText(Text& text, double height) {
-    return shrinkUntil(text, [&] { return text.height() <= height; });
+    return shrinkUntil(text, [&] { return !text.isTallerThan(height); });
 }
 
 Text& shrinkToWidth(Text& text, double width) {
     return shrinkUntil(text, [&] { return !text.isWiderThan(width); });
 }
 
-Text& keepWordsWhole(Text& text) {
+Text& keepWordsWhole(Text& text, int smallestSize) {
+    if (text.fontSize() <= smallestSize) return text;
     const double wrapWidth = text.width();
     std::istringstream words(text.text());
     for (std::string word; words >> word;) {
-        shrinkUntil(text, [&] { return text.stage().measure(word, text.fontSize()).width <= wrapWidth; });
+        const auto fitsAt = [&](int size) { return text.stage().measure(word, size).width <= wrapWidth; };
+        if (fitsAt(smallestSize)) shrinkUntil(text, [&] { return fitsAt(text.fontSize()); });
     }
     return text;
 }

@@ -38,8 +38,9 @@ void addFittedLine(LazyRows& lines, const Grid& grid, FittedLine line);
 Text& fitWrappedText(Text& text, double height);
 Text& shrinkToWidth(Text& text, double width);
 
-// Lowers the font size of a wrapped text until none of its words has to be broken.
-Text& keepWordsWhole(Text& text);
+// Lowers the font size of a wrapped text until none of its words has to be broken, apart from those
+// that would need less than the smallest size.
+Text& keepWordsWhole(Text& text, int smallestSize);
 
 // Raises the font size until the text is at least that tall, in content units.
 Text& enlargeToHeight(Text& text, double height);

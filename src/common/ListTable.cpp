@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/Fitting.h"
 #include "common/Texts.h"
 #include "platform/Image.h"
 
@@ -27,11 +26,7 @@ ListTable::ListTable(Group& parent, const Context& context, std::span<const List
                   lists.size() + 1}),
       nameColumn_(look.tickColumn ? 1 : 0),
       listnameText_(writeHeader(nameColumn_, texts::list, look.nameColour)) {
-    if (look.tickColumn) {
-        selectedListText_ = writeWrapped({0, 0}, say(texts::selectedList), palette::red,
-                                         grid_.y(tickHeadingWidth), FontSize::size30);
-        keepWordsWhole(*selectedListText_);
-    }
+    if (look.tickColumn) writeTickHeading(texts::selectedList);
     for (std::size_t list = 0; list < lists.size(); ++list) writeRow(list + 1, lists[list], look);
 }
 
@@ -41,10 +36,16 @@ void ListTable::showTick(std::optional<std::size_t> list) {
 }
 
 void ListTable::relabel() {
-    listnameText_->setText(say(texts::list));
-    if (!selectedListText_) return;
-    selectedListText_->setText(say(texts::selectedListRelabelled));
-    keepWordsWhole(*selectedListText_);
+    const Colour nameColour = listnameText_->colour();
+    listnameText_.remove();
+    listnameText_ = writeCaption(nameColumn_, texts::list, nameColour);
+    if (selectedListText_) writeTickHeading(texts::selectedListRelabelled);
+}
+
+void ListTable::writeTickHeading(const Phrase& heading) {
+    selectedListText_.remove();
+    selectedListText_ =
+        writeWrapped({0, 0}, say(heading), palette::red, grid_.y(tickHeadingWidth), FontSize::size30);
 }
 
 void ListTable::writeRow(std::size_t row, const ListOfJsRecord& list, const ListTableLook& look) {

@@ -38,6 +38,7 @@ public:
     void relabel();
 
 private:
+    void writeTickHeading(const Phrase& heading);
     void writeRow(std::size_t row, const ListOfJsRecord& list, const ListTableLook& look);
 
     std::size_t nameColumn_;

@@ -52,9 +52,9 @@ Text& RuledTable::write(Cell cell, std::string_view text, Colour colour) {
 }
 
 Text& RuledTable::writeWrapped(Cell cell, std::string_view text, Colour colour, double width, FontSize size) {
-    return fitWrappedText(addText(*this, {text, boxOf(cell).centre(), font(size), colour, anchor::centre,
-                                          width, Align::Centre}),
-                          look_.cell.height);
+    Text& wrapped = addText(
+        *this, {text, boxOf(cell).centre(), font(size), colour, anchor::centre, width, Align::Centre});
+    return keepWordsWhole(fitWrappedText(wrapped, look_.cell.height), font(size) / 2);
 }
 
 Text& RuledTable::writeHeader(std::size_t column, const Phrase& caption, Colour captionColour) {
@@ -63,11 +63,15 @@ Text& RuledTable::writeHeader(std::size_t column, const Phrase& caption, Colour 
     }
     const Box box = boxOf({column, 0});
     addLine(*this, box.topLeft(), {box.right(), box.bottom()}, {palette::blue, grid_.y(ruleThickness)});
-    const int size = font(FontSize::size50);
-    addText(*this, {say(texts::number), within(box, aboveTheDiagonal), size, palette::red});
-    return shrinkToWidth(
-        addText(*this, {say(caption), within(box, belowTheDiagonal), size, captionColour, anchor::left}),
-        box.width * captionWidth);
+    addText(*this, {say(texts::number), within(box, aboveTheDiagonal), font(FontSize::size50), palette::red});
+    return writeCaption(column, caption, captionColour);
+}
+
+Text& RuledTable::writeCaption(std::size_t column, const Phrase& caption, Colour colour) {
+    const Box box = boxOf({column, 0});
+    return shrinkToWidth(addText(*this, {say(caption), within(box, belowTheDiagonal), font(FontSize::size50),
+                                         colour, anchor::left}),
+                         box.width * captionWidth);
 }
 
 }  // namespace varuno

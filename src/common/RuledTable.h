@@ -32,13 +32,16 @@ public:
 
     // One line, shrunk until it is no wider than its cell.
     Text& write(Cell cell, std::string_view text, Colour colour);
-    // Wrapped to a width and shrunk until it is no taller than its cell.
+    // Wrapped to a width and shrunk until it is no taller than its cell and its words are whole.
     Text& writeWrapped(Cell cell, std::string_view text, Colour colour, double width,
                        FontSize size = FontSize::size50);
 
     // Cuts the header cell of a column with "n°" above the diagonal and the caption below, and numbers the
     // columns after it from 0. Gives the caption.
     Text& writeHeader(std::size_t column, const Phrase& caption, Colour captionColour);
+
+protected:
+    Text& writeCaption(std::size_t column, const Phrase& caption, Colour colour);
 
 private:
     RuledTableLook look_;

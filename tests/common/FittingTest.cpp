@@ -51,6 +51,24 @@ TEST_F(Fitting, AWrappedTextTakesTheLargestSizeThatFits) {
     EXPECT_GT(hint.height(), 150);
 }
 
+TEST_F(Fitting, AHugeWordIsWrappedWholeAtTheLargestSizeThatFits) {
+    for (const std::string character : {"i", "e\u0301", "数"}) {
+        const std::string name = repeated(character, 10'000);
+        Text& cell = fitWrappedText(text(name, 500), 500);
+        EXPECT_EQ(cell.text(), name);
+        EXPECT_LE(cell.height(), 500);
+        cell.setFontSize(cell.fontSize() + 1);
+        EXPECT_GT(cell.height(), 500) << character;
+    }
+}
+
+TEST_F(Fitting, AWordIsKeptWholeUnlessThatMakesItTooSmall) {
+    const double oneLine = text("Semester").width();
+    Text& name = keepWordsWhole(text("Semester", 0.7 * oneLine), 30);
+    EXPECT_EQ(name.height(), handset.stage().measure("S", name.fontSize()).height);
+    EXPECT_EQ(keepWordsWhole(text("Semester", 0.3 * oneLine), 30).fontSize(), 60);
+}
+
 TEST_F(Fitting, WhatCannotFitStopsAtSizeOne) {
     EXPECT_EQ(fitWrappedText(text(repeated("line\n", 500), 100), 10).fontSize(), 1);
     EXPECT_EQ(fitText(text(repeated("line\n", 500)), handset.grid(), {500, 63}).fontSize(), 1);

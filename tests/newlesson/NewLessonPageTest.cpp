@@ -87,6 +87,15 @@ TEST(NewLessonPage, AChangeOfLanguageRelabelsItWithOrWithoutItsFields) {
     }
 }
 
+TEST(NewLessonPage, TheRelabelledCaptionStillFitsUnderTheDiagonal) {
+    Form phone({.display = tabletDisplay});
+    switchToFrench(phone);
+    const int relabelled = phone.find("liste").fontSize;
+    phone.restart();
+    phone.showPage(HomePage::NewLesson);
+    EXPECT_EQ(relabelled, phone.find("liste").fontSize);
+}
+
 TEST(TopicPicker, OnlyATouchOutsideItsBoxClosesItAndTheFieldsComeBackAsTheyWere) {
     Form phone({.display = displayWithInsets});
     phone.startWith("Anatomy", "Heart");
