@@ -13,8 +13,8 @@
 namespace varuno::newlesson {
 namespace {
 
-constexpr ListChooserLook chooserLook{.frame = Box::around({540, 1540}, {1000, 600}),
-                                      .view = {65, 1265, 950, 550}};
+constexpr ListChooserLook chooserLook{
+    .frame = Box::around({540, 1540}, {1000, 600}), .view = {65, 1265, 950, 550}, .roomBelow = 50};
 // Lets the OK button be painted as released before the colour picker captures the screen.
 constexpr Milliseconds delayAfterOk = 10ms;
 
