@@ -96,6 +96,14 @@ void renameATopic(Phone& phone, int round) {
     enter(phone, {880, 350}, "Renamed " + std::to_string(round));
 }
 
+// The change is made as the picker finishes closing; the frames before that are not its work.
+void recolourATopic(Phone& phone, int round) {
+    phone.tap(200, 350);
+    phone.tap(450 + 5 * round, 900);
+    touch(phone, phone.find("OK").centre());
+    phone.wait(Tween{}.duration - 1ms);
+}
+
 void mergeTwoTopics(Phone& phone, int) {
     enter(phone, {880, 350}, phone.myData().work.topic.at(1).name);
 }
@@ -152,6 +160,7 @@ BENCHMARK_CAPTURE(buildScreen, dates, dates)->Apply(anyTopics);
 BENCHMARK_CAPTURE(buildScreen, searchResults, searchResults)->Apply(anyTopics);
 
 BENCHMARK_CAPTURE(saveAndRefresh, renameATopic, topics, renameATopic)->Apply(anyTopics);
+BENCHMARK_CAPTURE(saveAndRefresh, recolourATopic, topics, recolourATopic)->Apply(anyTopics);
 BENCHMARK_CAPTURE(saveAndRefresh, mergeTwoTopics, topics, mergeTwoTopics)->Apply(usualTopics)->Arg(1);
 BENCHMARK_CAPTURE(saveAndRefresh, deleteALesson, lessonsOfATopic, deleteALesson)
     ->Apply(usualTopics)
