@@ -72,10 +72,26 @@ void show(Phone& phone, Opener open) {
     phone.stage().runEvent([&] { open(phone.context()); });
 }
 
+void holdBuild(benchmark::State& state, Phone& phone, Opener open) {
+    holdToMilliseconds(state, limit, [&] { return secondsToPaint([&] { show(phone, open); }); });
+}
+
 void buildScreen(benchmark::State& state, Opener open) {
     Phone phone;
     fill(phone, state);
-    holdToMilliseconds(state, limit, [&] { return secondsToPaint([&] { show(phone, open); }); });
+    holdBuild(state, phone, open);
+}
+
+// Each of these names has to be shrunk and cut.
+void buildScreenOfLongNames(benchmark::State& state, Opener open) {
+    const std::string ending = " et ses très nombreuses ramifications dans le système nerveux central";
+    Phone phone;
+    fill(phone, state);
+    for (TopicRecord& topic : phone.myData().work.topic) {
+        topic.name += ending;
+        for (LessonRecord& lesson : topic.lessons) lesson.name += ending;
+    }
+    holdBuild(state, phone, open);
 }
 
 // Plays a change up to its last touch, after which only time has to pass. `round` counts from 1.
@@ -158,6 +174,8 @@ BENCHMARK_CAPTURE(buildScreen, editor, editor)->Apply(usualTopics);
 BENCHMARK_CAPTURE(buildScreen, topicChooser, topicChooser)->Apply(anyTopics);
 BENCHMARK_CAPTURE(buildScreen, dates, dates)->Apply(anyTopics);
 BENCHMARK_CAPTURE(buildScreen, searchResults, searchResults)->Apply(anyTopics);
+BENCHMARK_CAPTURE(buildScreenOfLongNames, lessonsOfATopic, lessonsOfATopic)->Apply(anyTopics);
+BENCHMARK_CAPTURE(buildScreenOfLongNames, topicChooser, topicChooser)->Apply(anyTopics);
 
 BENCHMARK_CAPTURE(saveAndRefresh, renameATopic, topics, renameATopic)->Apply(anyTopics);
 BENCHMARK_CAPTURE(saveAndRefresh, recolourATopic, topics, recolourATopic)->Apply(anyTopics);

@@ -7,6 +7,7 @@
 #include "browser/Texts.h"
 #include "common/Buttons.h"
 #include "common/Fitting.h"
+#include "platform/LazyRows.h"
 #include "store/LessonEdits.h"
 
 namespace varuno::browser {
@@ -36,16 +37,19 @@ LessonsScreen::LessonsScreen(Group& parent, const Context& context, std::size_t 
     : View(parent, context), list_(addScreenList(*this, grid_, {})) {
     const std::size_t lessons = myData_.work.topic[topicNumber].lessons.size();
     addRectangle(list_.content(), grid_.box({0, 0, Grid::width, topOfRow(lessons) + roomAfterLastRow}));
-    for (std::size_t lessonNumber = 0; lessonNumber < lessons; ++lessonNumber)
-        addRow({topicNumber, lessonNumber});
+    auto& rows = list_.content().add<LazyRows>();
+    for (LessonPlace place{topicNumber, 0}; place.lessonNumber < lessons; ++place.lessonNumber) {
+        rows.addRow(grid_.y(topOfRow(place.lessonNumber + 1)),
+                    [this, place](Group& row) { drawRow(row, place); });
+    }
     list_.onScrollTouch([this](const Touch&) { modifyDeletePair_.remove(); });
     addBackButton(*this, context, grid_.at(backButtonAt), [this] { allTheLessons(context_); });
 }
 
-void LessonsScreen::addRow(LessonPlace place) {
-    Text& name = addText(list_.content(), {myData_.work.lessonAt(place).name,
-                                           grid_.at(nameLeft, topOfRow(place.lessonNumber + 1)),
-                                           font(FontSize::size50), palette::darkBlue, anchor::topLeft});
+void LessonsScreen::drawRow(Group& row, LessonPlace place) {
+    Text& name =
+        addText(row, {myData_.work.lessonAt(place).name, grid_.at(nameLeft, topOfRow(place.lessonNumber + 1)),
+                      font(FontSize::size50), palette::darkBlue, anchor::topLeft});
     fitText(name, grid_, nameBox).onTouch([this, &name, place](const Touch& touch) {
         if (touch.phase == Phase::Began) onLessonTouch(touch, name, place);
         return true;

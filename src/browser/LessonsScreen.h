@@ -14,7 +14,7 @@ public:
     LessonsScreen(Group& parent, const Context& context, std::size_t topicNumber);
 
 private:
-    void addRow(LessonPlace place);
+    void drawRow(Group& row, LessonPlace place);
     void onLessonTouch(const Touch& touch, const Text& name, LessonPlace place);
     void deleteButtonFunction(LessonPlace place);
     void deleteLessonFunction(LessonPlace place);

@@ -31,8 +31,9 @@ Box stripeAt(double y, double height) {
 
 TopicChooser::TopicChooser(Group& parent, const Context& context)
     : View(parent, context), list_(addScreenList(*this, grid_)) {
+    auto& names = list_.content().add<LazyRows>();
     for (std::size_t topicNumber = 0; topicNumber < myData_.work.topic.size(); ++topicNumber)
-        addRow(topicNumber);
+        addRow(names, topicNumber);
     // In the view, which the wheel still turns, but outside its content, which moves.
     Shape& surface = addRectangle(list_, grid_.safeArea());
     surface.onTouch([this, &surface](const Touch& touch) {
@@ -42,12 +43,11 @@ TopicChooser::TopicChooser(Group& parent, const Context& context)
     });
 }
 
-void TopicChooser::addRow(std::size_t topicNumber) {
+void TopicChooser::addRow(LazyRows& names, std::size_t topicNumber) {
     const TopicRecord& topic = myData_.work.topic[topicNumber];
     const double y = nameYOf(topicNumber);
-    Text& name = addText(list_.content(), {topic.name, grid_.at(nameLeft, y), font(FontSize::size60),
-                                           colourOf(topic.colour), anchor::left});
-    fitText(name, grid_, nameBox);
+    addFittedLine(names, grid_,
+                  {topic.name, {nameLeft, y}, font(FontSize::size60), colourOf(topic.colour), nameBox});
     addRectangle(list_.content(), grid_.box(stripeAt(y + rowStep / 2, ruleHeight)), palette::yellow);
 }
 

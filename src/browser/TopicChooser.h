@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/View.h"
+#include "platform/LazyRows.h"
 #include "platform/ScrollView.h"
 
 namespace varuno::browser {
@@ -14,7 +15,7 @@ public:
     TopicChooser(Group& parent, const Context& context);
 
 private:
-    void addRow(std::size_t topicNumber);
+    void addRow(LazyRows& names, std::size_t topicNumber);
     void onTopicDatesTouch(const Touch& touch);
     std::optional<std::size_t> topicAt(Point onScreen) const;
     void press(std::optional<std::size_t> topicNumber);
