@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QWindow>
 #include <utility>
 
 #include "platform/desktop/Conversions.h"
@@ -37,6 +38,19 @@ AlertBox::AlertBox(const Alert& alert, QWidget* parent, Alerts::Listener onAnswe
         });
     }
     if (scrolls) addScrollingMessage(message);
+
+    // A modal box would also keep the window from closing: nobody could leave without agreeing to it.
+    setModal(false);
+    if (parent) parent->windowHandle()->installEventFilter(this);
+}
+
+bool AlertBox::eventFilter(QObject* watched, QEvent* event) {
+    if (!watched->isWindowType()) return QMessageBox::eventFilter(watched, event);
+    const QEvent::Type type = event->type();
+    // The window must still learn that a button held since before the alert is up again.
+    if (!isVisible() || type == QEvent::MouseButtonRelease) return false;
+    if (type == QEvent::MouseButtonPress || type == QEvent::KeyPress) activateWindow();
+    return event->isInputEvent() || type == QEvent::Drop;
 }
 
 void AlertBox::closeEvent(QCloseEvent* event) {

@@ -14,6 +14,8 @@ public:
     AlertBox(const Alert& alert, QWidget* parent, Alerts::Listener onAnswer);
 
 private:
+    // Keeps all input from the window beneath.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void reject() override {}
