@@ -31,11 +31,10 @@ inline constexpr Phrase firstAdvice{
     "1. Export your data regularly, so that a copy exists outside your phone: press the button at the top "
     "left of the screen, then \"Export all data\".\n\n"
     "2. Never change your phone's date: the app relies on it to plan your revisions.",
-    "1. Exportez régulièrement vos données afin d'en garder une copie hors de votre téléphone : appuyez sur "
-    "le "
-    "bouton en haut à gauche de l'écran, puis sur « Exporter les données ».\n\n"
-    "2. Ne changez jamais la date de votre téléphone : l'application s'en sert pour planifier vos "
-    "révisions."};
+    "1. Exportez régulièrement vos données afin d'en garder une copie hors de votre téléphone\u00a0: "
+    "appuyez sur le bouton en haut à gauche de l'écran, puis sur «\u00a0Exporter les données\u00a0».\n\n"
+    "2. Ne changez jamais la date de votre téléphone\u00a0: l'application s'en sert pour planifier "
+    "vos révisions."};
 
 inline constexpr Phrase listsNeedRepair{
     "Some lessons might have been not fully associated with their list of Ds.\n"
@@ -70,11 +69,11 @@ inline constexpr Phrase couldNotSave{
 inline constexpr Phrase filesMovedAside{
     "Some data could not be read. It was set aside under a new name, and the app starts without it:",
     "Certaines données sont illisibles. Elles ont été mises de côté sous un nouveau nom et l'application "
-    "démarre sans elles :"};
+    "démarre sans elles\u00a0:"};
 inline constexpr Phrase fileIsStuck{
     "This file can neither be read nor set aside. So as not to overwrite it, the app will save nothing:",
-    "Ce fichier ne peut être ni lu ni mis de côté. Pour ne pas l'écraser, l'application n'enregistrera rien "
-    ":"};
+    "Ce fichier ne peut être ni lu ni mis de côté. Pour ne pas l'écraser, l'application n'enregistrera "
+    "rien\u00a0:"};
 inline constexpr Phrase couldNotExport{"Your data could not be exported.",
                                        "Vos données n'ont pas pu être exportées."};
 inline constexpr Phrase couldNotCopy{"The copy could not be saved.", "La copie n'a pas pu être enregistrée."};

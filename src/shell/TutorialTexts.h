@@ -16,14 +16,12 @@ inline constexpr Phrase tutorialIntro{
     "VARUNO vous permet d'appliquer la méthode des Js facilement, sans perdre de temps, et de rester "
     "organisé(e).\n\n"
     "Cette méthode repose sur l'apprentissage espacé\u00a0: pour retenir un cours, vous le révisez à J0+2, "
-    "4, "
-    "7, 12, 20, 34, 50 et ainsi de suite, ou à d'autres intervalles de votre choix. J0 est le jour où vous "
-    "l'avez appris pour la première fois."};
+    "4, 7, 12, 20, 34, 50 et ainsi de suite, ou à d'autres intervalles de votre choix. J0 est le jour où "
+    "vous l'avez appris pour la première fois."};
 
 inline constexpr std::array<Phrase, 5> tutorialCaptions{{
     {"This is how you add a lesson. If the revision intervals do not suit you, modify a list of Ds or create "
-     "a "
-     "new one from the menu, which the button at the top left opens.",
+     "a new one from the menu, which the button at the top left opens.",
      "Voici comment ajouter un cours. Si les intervalles de révision ne vous conviennent pas, modifiez une "
      "liste de Js ou créez-en une depuis le menu, avec le bouton en haut à gauche."},
     {"Each day, the lessons due appear on the \"Work of the day\" page. Tick those you have revised. The "
@@ -32,13 +30,11 @@ inline constexpr std::array<Phrase, 5> tutorialCaptions{{
      "que vous avez révisés\u00a0: les autres reviendront le lendemain."},
     {"From the lessons due, you can build your revision planning for the day.",
      "À partir des cours à revoir, vous pouvez bâtir votre planning de la journée. Un travail organisé est "
-     "un "
-     "travail plus efficace\u00a0!"},
+     "un travail plus efficace\u00a0!"},
     {"In the \"Tomorrow\" section you can prepare your planning the day before. The next day it moves to "
      "\"Today\" by itself.",
      "La section «\u00a0Demain\u00a0» vous permet de préparer votre planning la veille. Le lendemain, il "
-     "passe "
-     "tout seul dans «\u00a0Aujourd'hui\u00a0»."},
+     "passe tout seul dans «\u00a0Aujourd'hui\u00a0»."},
     {"The button at the top left, or a swipe from the left edge of the screen, opens the menu. There you can "
      "create lists of Ds, modify or delete lessons, and much more.",
      "Le bouton en haut à gauche, ou un glissement depuis le bord gauche de l'écran, ouvre le menu. Vous "
