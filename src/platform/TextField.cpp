@@ -28,6 +28,12 @@ void takeDigitsOnly(QLineEdit& edit) {
     edit.setInputMethodHints(Qt::ImhDigitsOnly);
 }
 
+// Pasted line breaks show as blanks in the field, but would stay in its text.
+void joinLines(QLineEdit& edit) {
+    static const QRegularExpression lineBreak(QStringLiteral("\\R"));
+    if (edit.text().contains(lineBreak)) edit.setText(edit.text().replace(lineBreak, QStringLiteral(" ")));
+}
+
 }  // namespace
 
 TextField::TextField(Group& parent, const TextFieldLook& look)
@@ -88,6 +94,7 @@ void TextField::placeNativeField() {
 
 void TextField::edited() {
     if (isRemoved()) return;
+    joinLines(*edit_);
     if (longest_ > 0 && edit_->text().size() > longest_) edit_->setText(edit_->text().left(longest_));
     if (const auto listener = editListener_) listener(text());
 }

@@ -1,9 +1,11 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include "PlatformTest.h"
 #include "platform/FolderLock.h"
@@ -52,6 +54,14 @@ TEST_F(Fields, TakeAccentsAndInputMethods) {
     EXPECT_THAT(heard, ElementsAre("Éœ 数学"));
 }
 
+TEST_F(Fields, PastedLinesBecomeOne) {
+    addTextField(root, {.at = {500, 300}, .size = {800, 100}},
+                 [this](const std::string& text) { heard = {text}; });
+    QApplication::clipboard()->setText("The\r\nheart\n");
+    handset.window().findChild<QLineEdit*>()->paste();
+    EXPECT_THAT(heard, ElementsAre("The heart "));
+}
+
 TEST_F(Fields, ANumberFieldKeepsItsFirstDigitsOnly) {
     addTextField(root, {.at = {500, 300}, .size = {800, 100}, .keyboard = Keyboard::Number, .longest = 2},
                  [this](const std::string& text) { heard = {text}; });
@@ -85,6 +95,25 @@ TEST_F(Alerting, ShowsPlainTextAndClosesOnlyByAButton) {
     box().close();
     EXPECT_TRUE(box().isVisible());
     EXPECT_THAT(heard, IsEmpty());
+}
+
+TEST_F(Alerting, KeepsInputFromTheWindowButLetsItClose) {
+    addListener(root, {0, 0, 1080, 1920}, "pad");
+    const auto click = [this] {
+        for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            const QPointF at(50, 50);
+            QMouseEvent event(type, at, handset.window().mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
+            QApplication::sendEvent(handset.window().windowHandle(), &event);
+        }
+    };
+    show({"Title", "Text", {"OK"}});
+    // Qt drops the desktop's request to close a window that lies under a modal one.
+    EXPECT_FALSE(QApplication::modalWindow());
+    click();
+    handset.answer("OK");
+    click();
+    EXPECT_THAT(heard, ElementsAre("Title:OK", "pad began", "pad ended"));
 }
 
 TEST_F(Alerting, AVeryLongMessageLeavesTheButtonOnTheScreen) {

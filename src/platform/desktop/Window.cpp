@@ -38,6 +38,9 @@ Window::Window(Stage& stage, const QString& title) : stage_(stage), view_(&scene
     view_.setAcceptDrops(false);
     view_.viewport()->installEventFilter(this);
     view_.viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    // Tab goes round the fields only.
+    view_.setFocusPolicy(Qt::ClickFocus);
+    view_.viewport()->setFocusPolicy(Qt::ClickFocus);
     view_.setFocus();
 
     setWindowTitle(title);
