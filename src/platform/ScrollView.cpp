@@ -60,8 +60,10 @@ void ScrollView::takeOver(const Touch& touch) {
 
 void ScrollView::turnWheel(Point distance) {
     if (locked_) return;
-    if (scrolls_ == Scrolls::Sideways && distance.x == 0) distance = {distance.y, 0};
-    scrollTo(clamped(scrollPosition() + distance, range()));
+    const Box room = range();
+    // Most wheels turn one way only.
+    if (room.height == 0 && distance.x == 0) distance = {distance.y, 0};
+    scrollTo(clamped(scrollPosition() + distance, room));
 }
 
 void ScrollView::stopGliding() {

@@ -7,7 +7,12 @@ namespace varuno {
 namespace {
 
 void move(Object& object, Point target, Tween tween, const Lifetime& owner) {
-    const auto step = [moving = Handle<Object>(object), from = object.position(), target](double progress) {
+    // The owner may last longer than the object, if only to the end of the event.
+    const Handle<Object> moving = object;
+    tween.onComplete = [moving, onComplete = std::move(tween.onComplete)] {
+        if (moving && onComplete) onComplete();
+    };
+    const auto step = [moving, from = object.position(), target](double progress) {
         if (!moving) return;
         moving->setPosition({std::lerp(from.x, target.x, progress), std::lerp(from.y, target.y, progress)});
     };

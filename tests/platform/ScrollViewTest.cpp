@@ -22,6 +22,20 @@ TEST_F(Scrolling, FollowsTheFingerAlongItsAxisAndStopsAtTheEnds) {
     EXPECT_EQ(scrolled(), 4000);
 }
 
+TEST_F(Scrolling, TheWheelGoesSidewaysWhereNothingLiesBelow) {
+    ScrollView& table = addScrollView(root, {{0, 1200, 1000, 500}, Scrolls::BothWays});
+    addRectangle(table.content(), Box{0, 0, 1500, 400});
+    handset.turnWheel(500, 1400, 100);
+    EXPECT_EQ(table.scrollPosition(), (Point{500, 0}));
+}
+
+TEST_F(Scrolling, AViewRemovedAsItArrivesDoesNotReportIt) {
+    timers.after(0ms, root.lifetime(), [this] { view.remove(); });
+    view.scrollTo({0, 500}, {.duration = 0ms, .onComplete = note("there")});
+    handset.settle();
+    EXPECT_THAT(heard, IsEmpty());
+}
+
 TEST_F(Scrolling, AFlingGlidesOnUntilAFingerStopsIt) {
     handset.fling({500, 900}, {500, 800});
     const double gliding = scrolled();
