@@ -32,7 +32,6 @@ namespace anchor {
 inline constexpr Anchor centre{0.5, 0.5};
 inline constexpr Anchor left{0, 0.5};
 inline constexpr Anchor right{1, 0.5};
-inline constexpr Anchor top{0.5, 0};
 inline constexpr Anchor topLeft{0, 0};
 inline constexpr Anchor bottomLeft{0, 1};
 }  // namespace anchor

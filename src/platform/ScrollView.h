@@ -39,7 +39,6 @@ public:
 
     // A locked view moves neither for the finger nor for the wheel.
     void setLocked(bool locked);
-    bool isLocked() const { return locked_; }
 
     // Makes a touch that began on another object its own drag.
     void takeOver(const Touch& touch);

@@ -47,7 +47,6 @@ public:
     Colour fill() const { return fill_; }
     void setFill(Colour fill);
     void setGradient(const Gradient& gradient);
-    Colour strokeColour() const { return stroke_.colour; }
     void setStrokeColour(Colour colour);
 
     // Its colours multiply those beneath it instead of covering them.

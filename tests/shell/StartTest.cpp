@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "common/Palette.h"
 #include "support/Phone.h"
 
 namespace varuno::test {
@@ -40,6 +41,14 @@ TEST(Start, TheFirstRunReachesTheHomePageInEitherLanguage) {
         EXPECT_FALSE(phone.alert());
         EXPECT_EQ(phone.title(), run.title);
     }
+}
+
+TEST(Start, OnlyADisplayWithATopInsetGetsItsBars) {
+    EXPECT_EQ(Phone().stage().statusBar(), StatusBar::Hidden);
+    const Phone phone({.display = displayWithInsets});
+    EXPECT_EQ(phone.stage().statusBar(), StatusBar::Translucent);
+    EXPECT_EQ(phone.colourAt(540, -50), palette::blue);
+    EXPECT_EQ(phone.colourAt(540, 1960), palette::black);
 }
 
 TEST(Start, MidnightUnderTheTermsStillEndsWithThreePages) {
