@@ -37,7 +37,7 @@ void datesPopUp(Group& popUp, const Context& context, LessonPlace place) {
     const Grid& grid = context.grid;
     const WorkRecord& work = context.myData.work;
     addPopUpPanel(popUp, grid, grid.box(panel));
-    ScrollView& view = addScrollView(
+    const ScrollView& view = addScrollView(
         popUp, {grid.box(tableView), Scrolls::Sideways, palette::yellow, grid.size(tableMargin)});
     drawTable(view.content(), context, work.lessonAt(place), colourOf(work.topic[place.topicNumber].colour));
     addRoundOk(popUp, context, grid.at(okAt), palette::blue, [&popUp] { popUp.remove(); });

@@ -43,7 +43,7 @@ void showDates(const Context& context, std::size_t topicNumber) {
 }
 
 void allTheLessons2(const Context& context) {
-    ScrollView& list = addScreenList(context.shell.openMenuScreen(), context.grid);
+    const ScrollView& list = addScreenList(context.shell.openMenuScreen(), context.grid);
     drawTopicBoxes(list.content(), context, searchLessons(context.myData.work), searchResultsLook);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/Group.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "platform/Stage.h"
 #include "platform/desktop/SceneItem.h"
@@ -37,8 +38,7 @@ void Group::clipTo(Box box) {
 void Group::collectListenersAt(Point inParent, Objects& listeners) {
     const Point local = fromParent(inParent);
     if (!isVisible() || (clip_ && !clip_->contains(local))) return;
-    std::for_each(children_.rbegin(), children_.rend(),
-                  [&](const auto& child) { child->collectListenersAt(local, listeners); });
+    for (const auto& child : children_ | std::views::reverse) child->collectListenersAt(local, listeners);
     Object::collectListenersAt(inParent, listeners);
 }
 
@@ -69,8 +69,8 @@ void Group::lower(const Object& child) {
 }
 
 std::unique_ptr<Object> Group::takeOut(const Object& child) {
-    const auto found = std::find_if(children_.rbegin(), children_.rend(),
-                                    [&](const auto& candidate) { return candidate.get() == &child; });
+    const auto found = std::ranges::find_if(children_ | std::views::reverse,
+                                            [&](const auto& candidate) { return candidate.get() == &child; });
     if (found == children_.rend()) return nullptr;
     auto taken = std::move(*found);
     children_.erase(std::next(found).base());

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QProcess>
 #include <QStandardPaths>
+#include <tuple>
 #include <utility>
 
 #include "platform/Documents.h"
@@ -26,7 +27,7 @@ std::error_code copyWhole(const std::filesystem::path& from, const std::filesyst
     const std::string draft = "." + name + ".part";
     auto error = folder.write(draft, bytes);
     if (!error) error = folder.rename(draft, name);
-    if (error) folder.remove(draft);
+    if (error) std::ignore = folder.remove(draft);
     return error;
 }
 

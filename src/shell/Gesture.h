@@ -19,7 +19,8 @@ inline bool isFling(double length, Milliseconds duration) {
 // 1 to turn to the page on the right, -1 to the one on the left, 0 to stay. Lengths are in content units,
 // the signed one positive to the right.
 inline int pageStep(const Grid& grid, double length, double signedLength, Milliseconds duration) {
-    if (signedLength == 0 || !(length > grid.x(pageChangeDistance) || isFling(length, duration))) return 0;
+    const bool isEnough = length > grid.x(pageChangeDistance) || isFling(length, duration);
+    if (signedLength == 0 || !isEnough) return 0;
     return signedLength < 0 ? 1 : -1;
 }
 

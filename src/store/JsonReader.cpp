@@ -35,8 +35,8 @@ bool isEmptyTable(const json& value) {
 
 bool nestsWithin(const json& value, int depth) {
     if (!value.is_structured()) return true;
-    return depth > 0 && std::all_of(value.begin(), value.end(),
-                                    [&](const json& inner) { return nestsWithin(inner, depth - 1); });
+    return depth > 0 &&
+           std::ranges::all_of(value, [&](const json& inner) { return nestsWithin(inner, depth - 1); });
 }
 
 bool read(json& from, std::string& text) {

@@ -16,7 +16,7 @@ bool needsCare(unsigned char byte) {
 std::size_t multibyteLength(std::string_view text) {
     const auto lead = static_cast<unsigned char>(text[0]);
     if (lead < 0xC0 || lead >= 0xF8) return 0;
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    const std::size_t length = 2U + (lead >= 0xE0 ? 1U : 0U) + (lead >= 0xF0 ? 1U : 0U);
     if (text.size() < length) return 0;
 
     unsigned codePoint = lead & (0x7FU >> length);

@@ -1,5 +1,6 @@
 #include "store/Storage.h"
 
+#include <tuple>
 #include <utility>
 
 #include "store/Consistency.h"
@@ -36,7 +37,7 @@ Storage::Storage(Documents& documents) : documents_(documents), atomicFiles_(doc
 
 LoadReport Storage::load(MyData& myData, const ScreenMetrics& screen, DateParts today) {
     // When this fails the files are read where they lie, and the next save reports it.
-    atomicFiles_.settle();
+    std::ignore = atomicFiles_.settle();
 
     LoadReport report;
     myData = defaultMyData(screen.generalWidth, screen.generalHeight);
@@ -80,7 +81,7 @@ std::error_code Storage::saveExport(const MyData& myData) {
 void Storage::saveNumberOfPixelsBottom(double numberOfPixelsBottom) {
     if (writingForbidden_) return;
     std::string& onDisk = onDisk_[pixelsFileName];
-    if (onDisk.empty()) documents_.read(pixelsFileName, onDisk);
+    if (onDisk.empty()) std::ignore = documents_.read(pixelsFileName, onDisk);
     const std::string bytes = jsonNumber(numberOfPixelsBottom);
     if (bytes != onDisk && !documents_.write(pixelsFileName, bytes)) onDisk = bytes;
 }

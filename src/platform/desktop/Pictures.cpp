@@ -7,7 +7,7 @@
 #include "platform/desktop/Conversions.h"
 
 // Pulls the embedded images out of the static library; the macro cannot stand in a namespace.
-static void linkImages() {
+static void linkImages() {  // NOLINT(misc-use-anonymous-namespace)
     Q_INIT_RESOURCE(images);
 }
 
