@@ -93,14 +93,13 @@ void TopicsScreen::setEditedTopic(std::optional<std::size_t> topicNumber) {
     rows_.drawAgain();
 }
 
-// The list is locked meanwhile, so the user cannot do it. A first row stays where it is, unless it has been
-// scrolled so far up that its native field would lie over the title bar.
+// The list is locked meanwhile, so the user cannot do it. A row so high that its native field would lie
+// over the title bar first jumps clear of it.
 void TopicsScreen::bringEditorIntoView(std::size_t topicNumber) {
     const double beyondTheMiddle = nameLineOf(topicNumber) + topicRowButtonLine - middleOfTheScreen;
     const double clearance = editorLookOf(topicNumber).field.top - overTheTitleBar.bottom;
-    if (beyondTheMiddle > 0) return list_.scrollTo(grid_.at(0, beyondTheMiddle), {scrollDuration});
-    if (list_.scrollPosition().y > grid_.y(clearance))
-        list_.scrollTo(grid_.at(0, clearance), {scrollDuration});
+    if (list_.scrollPosition().y > grid_.y(clearance)) list_.scrollTo(grid_.at(0, clearance));
+    if (beyondTheMiddle > 0) list_.scrollTo(grid_.at(0, beyondTheMiddle), {scrollDuration});
 }
 
 void TopicsScreen::Ok2ButtonFunction(std::size_t topicNumber) {

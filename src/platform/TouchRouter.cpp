@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/ScrollView.h"
+#include "platform/Stage.h"
 
 namespace varuno {
 namespace {
@@ -57,6 +58,9 @@ bool TouchRouter::isTopmostListenerAt(const Object& object, Point position) cons
 
 std::vector<Handle<Object>> TouchRouter::listenersAt(Point position) const {
     std::vector<Handle<Object>> listeners;
+    // A mouse can leave the window; what has slid out there is beyond every blocker, and must stay out of
+    // reach.
+    if (!root_.stage().display().contentBox().contains(position)) return listeners;
     static_cast<Object&>(root_).collectListenersAt(position, listeners);
     return listeners;
 }

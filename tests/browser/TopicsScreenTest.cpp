@@ -100,7 +100,8 @@ TEST(TopicsScreen, AFieldIsNotLeftOverTheTitleBar) {
     phone.addTopics(10);
     phone.open(MenuRow::Lessons);
     phone.drag({20, 1500}, {20, 1050});
-    phone.tap(880, 170);
+    phone.press(880, 170);
+    phone.release();
     ASSERT_THAT(phone.wordsOf(phone.fields()), ElementsAre("Law"));
     EXPECT_GE(phone.fields()[0].box.top, 150);
 }

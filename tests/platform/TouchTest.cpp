@@ -38,6 +38,14 @@ TEST_F(Touches, OrderAndGroupsDecideWhatIsHit) {
     EXPECT_THAT(heard, ElementsAre("first began", "second ended"));
 }
 
+TEST_F(Touches, NothingIsHitOutsideTheScreen) {
+    addListener(root, {-500, 0, 1000, 500}, "half out");
+    handset.press(100, 100);
+    handset.moveTo(-100, 100);
+    handset.release();
+    EXPECT_THAT(heard, ElementsAre("half out began"));
+}
+
 TEST_F(Touches, FocusHoldsForOneTouch) {
     addListener(root, {0, 0, 1000, 1000}, "floor");
     Shape& holder = addListener(root, {0, 0, 100, 100}, "holder");
