@@ -77,7 +77,7 @@ TEST_F(LessonEdits, ADeletionTakesEveryEntryAndNoNumberComesBack) {
     EXPECT_EQ(deleteLesson(myData, contracts), DeleteOutcome::TopicKept);
     EXPECT_EQ(deleteLesson(myData, lungs), DeleteOutcome::TopicKept);
     EXPECT_EQ(deleteLesson(myData, heart), DeleteOutcome::TopicRemoved);
-    EXPECT_EQ(myData.work.lessonAt(learn(myData, "Law", "Trusts", daysAgo(2))).lessonNumber, 5);
+    EXPECT_EQ(myData.work.lessonAt(learn(myData, "Law", "Trusts", daysAgo(2)).place).lessonNumber, 5);
     EXPECT_EQ(dayLists(myData), "Law(Torts#3 Trusts#4) | Law(Torts#5>3 Trusts#6>4)");
 }
 

@@ -5,8 +5,8 @@
 
 #include "shell/App.h"
 #include "store/Json.h"
-#include "store/LessonForm.h"
 #include "store/TopicEdits.h"
+#include "support/Records.h"
 
 namespace varuno::test {
 namespace {
@@ -106,19 +106,10 @@ std::string Phone::title() const {
 
 void addLesson(MyData& myData, std::string_view topic, std::string_view name, DateParts j0,
                std::size_t list) {
-    WorkRecord& work = myData.work;
-    work.newTopic = topic;
-    work.newLesson = name;
-    work.newDay = j0.day;
-    work.newMonth = j0.month;
-    work.newYear = j0.year;
-    selectList(myData, list);
-    const auto [place, isInNewTopic] = varuno::addLesson(myData);
+    const auto [place, isInNewTopic] = learn(myData, topic, name, j0, list);
     if (isInNewTopic)
         setTopicColour(myData, place.topicNumber, topicColours.at(place.topicNumber % topicColours.size()),
                        1);
-    clearLessonForm(work);
-    selectList(myData, 0);
 }
 
 }  // namespace varuno::test

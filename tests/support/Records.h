@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,18 +22,18 @@ inline MyData newStoreOn(DateParts today) {
 }
 
 // Adds a lesson the way the form does.
-inline LessonPlace learn(MyData& myData, std::string topic, std::string lesson, DateParts j0,
+inline AddedLesson learn(MyData& myData, std::string_view topic, std::string_view lesson, DateParts j0,
                          std::size_t listNumber = 0) {
-    myData.work.newTopic = std::move(topic);
-    myData.work.newLesson = std::move(lesson);
+    myData.work.newTopic = topic;
+    myData.work.newLesson = lesson;
     myData.work.newDay = j0.day;
     myData.work.newMonth = j0.month;
     myData.work.newYear = j0.year;
     selectList(myData, listNumber);
-    const LessonPlace place = addLesson(myData).place;
+    const AddedLesson added = addLesson(myData);
     clearLessonForm(myData.work);
     selectList(myData, 0);
-    return place;
+    return added;
 }
 
 // "Heart#3>1+2x": entry number 3, the repeat candidate of today's number 1, repeated twice, ticked.
