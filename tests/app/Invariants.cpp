@@ -1,5 +1,6 @@
 #include "Invariants.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -142,11 +143,20 @@ MyData withoutNotes(MyData data) {
     return data;
 }
 
+Box overlapOf(const Box& one, const Box& other) {
+    const double left = std::max(one.left, other.left);
+    const double top = std::max(one.top, other.top);
+    return {left, top, std::min(one.right(), other.right()) - left,
+            std::min(one.bottom(), other.bottom()) - top};
+}
+
 void checkFields(const Object& object, const Box& screen, std::vector<const TextField*>& beneath) {
     if (!object.isVisible()) return;
     if (const auto* group = dynamic_cast<const Group*>(&object)) {
-        if (group->clip() && !group->screenBounds().overlaps(screen)) return;
-        for (const auto& child : group->children()) checkFields(*child, screen, beneath);
+        // A scrolled table reaches far beyond its view, but paints only inside it.
+        const Box shown = group->clip() ? overlapOf(screen, group->screenBounds()) : screen;
+        if (shown.width <= 0 || shown.height <= 0) return;
+        for (const auto& child : group->children()) checkFields(*child, shown, beneath);
     } else if (const auto* field = dynamic_cast<const TextField*>(&object)) {
         beneath.push_back(field);
     } else if (const auto* shape = dynamic_cast<const Shape*>(&object); shape && shape->fill().alpha > 0) {
