@@ -38,7 +38,8 @@ TEST(Exporting, TheShareSheetSavesACopyOfTheWholeStoreInEitherLanguage) {
     const std::string dates(revisionDates);
     const std::vector<Case> cases{
         {Language::English, "History", "Revolution",
-         "Topic Name: History\nLesson Name: Revolution, Selected List: 1, D0:20/12/2026, Dates of revision: " +
+         "Topic Name: History\nLesson Name: Revolution, Selected List: 1, D0:20/12/2026, Dates of "
+         "revision: " +
              dates +
              "\n\nList Name: 1\nList of Ds: 2, 4, 7, 12, 20, 34, 49, 70, 91, 112, 133, 154\n\nList Name: 2\n"
              "List of Ds: 3, 10, 30, 60, 90, 120, 150"},
@@ -55,7 +56,8 @@ TEST(Exporting, TheShareSheetSavesACopyOfTheWholeStoreInEitherLanguage) {
         EXPECT_EQ(phone.file(exportFileName), run.expected);
         EXPECT_EQ(phone.file("copy.txt"), run.expected);
         EXPECT_FALSE(phone.alert() || shareSheet(phone));
-        EXPECT_TRUE(phone.shows(run.language == Language::English ? "Export all data" : "Exporter les données"));
+        EXPECT_TRUE(
+            phone.shows(run.language == Language::English ? "Export all data" : "Exporter les données"));
     }
 }
 
