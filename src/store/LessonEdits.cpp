@@ -33,12 +33,23 @@ DeleteOutcome removeFromTopic(WorkRecord& work, LessonPlace place) {
     return DeleteOutcome::TopicRemoved;
 }
 
+// Entries already under the destination stay where they are, and so does the destination.
 void moveEntries(DayWorkRecord& list, const LessonRecord& lesson, const std::string& topicName) {
     std::vector<DayLessonRecord> moved;
-    for (const DayTopicRecord& topic : list.topic)
-        std::ranges::copy_if(topic.lessons, std::back_inserter(moved), belongsTo(lesson));
+    for (std::size_t topic = 0; topic < list.topic.size();) {
+        std::vector<DayLessonRecord>& entries = list.topic[topic].lessons;
+        const std::size_t movedBefore = moved.size();
+        if (list.topic[topic].name != topicName) {
+            std::ranges::copy_if(entries, std::back_inserter(moved), belongsTo(lesson));
+            std::erase_if(entries, belongsTo(lesson));
+        }
+        const bool isEmptied = moved.size() > movedBefore && entries.empty();
+        if (isEmptied)
+            list.topic.erase(list.topic.begin() + static_cast<std::ptrdiff_t>(topic));
+        else
+            ++topic;
+    }
     if (moved.empty()) return;
-    removeEntries(list, belongsTo(lesson));
     std::ranges::move(moved, std::back_inserter(findOrAppendNamed(list.topic, topicName).lessons));
 }
 

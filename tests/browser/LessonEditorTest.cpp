@@ -155,6 +155,20 @@ TEST_F(LessonEditor, FollowsTheLessonIntoAnExistingTopic) {
     EXPECT_TRUE(phone.saved().workForToday.findEntry(1)->hasSlot());
 }
 
+TEST(LessonEditorMove, EntriesAlreadyUnderTheDestinationStayWhereTheyAre) {
+    BrowserPhone phone;
+    phone.prepare([](MyData& data) {
+        DayLessonRecord carried = *data.workForToday.findEntry(3);
+        carried.number = 9;
+        data.workForToday.topic.insert(data.workForToday.topic.begin(),
+                                       {.name = "Maths", .lessons = {carried}});
+    });
+    phone.openEditorOf("Law", "Torts");
+    phone.tap(modifyTopic);
+    phone.enter("Maths");
+    EXPECT_EQ(outline(phone.saved().workForToday.topic), "Maths(Torts#9 Torts#3) Anatomy(Heart#1x Lungs#2)");
+}
+
 TEST(LessonEditorMove, ANewTopicIsSavedThenColouredAndTheEditorGoesOn) {
     BrowserPhone phone({.language = Language::French});
     phone.openEditorOf("Law", "Torts");

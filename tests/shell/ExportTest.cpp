@@ -12,7 +12,6 @@ namespace varuno::test {
 namespace {
 
 using testing::HasSubstr;
-using testing::StartsWith;
 
 QFileDialog* shareSheet(const Phone& phone) {
     return phone.window().findChild<QFileDialog*>();
@@ -27,16 +26,39 @@ void saveCopyAs(Phone& phone, std::string_view name) {
     phone.settle();
 }
 
-TEST(Exporting, TheShareSheetSavesACopy) {
-    Phone phone;
-    phone.addLesson("History", "Revolution", {20, 12, 2026});
-    phone.open(MenuRow::Export);
-    saveCopyAs(phone, "copy.txt");
-    EXPECT_THAT(phone.file(exportFileName),
-                StartsWith("Topic Name: History\nLesson Name: Revolution, Selected List: 1"));
-    EXPECT_EQ(phone.file("copy.txt"), phone.file(exportFileName));
-    EXPECT_FALSE(phone.alert() || shareSheet(phone));
-    EXPECT_TRUE(phone.shows("Export all data"));
+constexpr std::string_view revisionDates =
+    "22/12/2026, 24/12/2026, 27/12/2026, 1/1/2027, 9/1/2027, 23/1/2027, 7/2/2027, 28/2/2027, 21/3/2027, "
+    "11/4/2027, 2/5/2027, 23/5/2027";
+
+TEST(Exporting, TheShareSheetSavesACopyOfTheWholeStoreInEitherLanguage) {
+    struct Case {
+        Language language;
+        std::string topic, lesson, expected;
+    };
+    const std::string dates(revisionDates);
+    const std::vector<Case> cases{
+        {Language::English, "History", "Revolution",
+         "Topic Name: History\nLesson Name: Revolution, Selected List: 1, D0:20/12/2026, Dates of "
+         "revision: " +
+             dates +
+             "\n\nList Name: 1\nList of Ds: 2, 4, 7, 12, 20, 34, 49, 70, 91, 112, 133, 154\n\nList Name: 2\n"
+             "List of Ds: 3, 10, 30, 60, 90, 120, 150"},
+        {Language::French, "Histoire", "Révolution",
+         "Thème: Histoire\nCours: Révolution, Liste choisie: 1, J0:20/12/2026, Dates de révision: " + dates +
+             "\n\nNom de liste: 1\nListe de Js: 2, 4, 7, 12, 20, 34, 49, 70, 91, 112, 133, 154\n\n"
+             "Nom de liste: 2\nListe de Js: 3, 10, 30, 60, 90, 120, 150"},
+    };
+    for (const Case& run : cases) {
+        Phone phone({.language = run.language});
+        phone.addLesson(run.topic, run.lesson, {20, 12, 2026});
+        phone.open(MenuRow::Export);
+        saveCopyAs(phone, "copy.txt");
+        EXPECT_EQ(phone.file(exportFileName), run.expected);
+        EXPECT_EQ(phone.file("copy.txt"), run.expected);
+        EXPECT_FALSE(phone.alert() || shareSheet(phone));
+        EXPECT_TRUE(
+            phone.shows(run.language == Language::English ? "Export all data" : "Exporter les données"));
+    }
 }
 
 TEST(Exporting, WithoutATopicTheSheetOpensAndAMissingFileIsReported) {
