@@ -74,6 +74,17 @@ TEST(Adding, TwoQuickPressesAddOneLessonToAPickedTopicAndTheNoteGoesAway) {
     EXPECT_EQ(phone.objectCount(), objects);
 }
 
+TEST(Adding, TheNoteLiesOnThePagesBeneathTheMenu) {
+    Form phone;
+    phone.startWith("Anatomy", "Heart");
+    phone.fill({"Anatomy", "Lungs"});
+    phone.click(okButton);
+    phone.wait(10ms);
+    EXPECT_TRUE(phone.shows("Lesson added"));
+    phone.openMenu();
+    EXPECT_FALSE(phone.shows("Lesson added"));
+}
+
 TEST(Adding, ARefusalOrACancelledWarningLosesNothingThatWasTyped) {
     struct Case {
         Strings values;
