@@ -5,7 +5,8 @@
 
 namespace varuno::newlesson {
 
-// It stays in place while the pages move, fades, and removes itself, unless its owner goes first.
-void lessonAddedToast(Object& owner, const Context& context);
+// Drawn into the layer of the home pages, above them and beneath the tab bar, the side menu and its screens.
+// It stays in place while the pages move, fades, and removes itself.
+void lessonAddedToast(Group& pages, const Context& context);
 
 }  // namespace varuno::newlesson

@@ -136,8 +136,9 @@ void NewLessonPage::finishAdding() {
     resetLessonForm();
     shell_.refreshAfterChange(PageSet::WorkAndPlanning);
     offerForm();
-    // The note outlives this page when the refresh has started a rollover.
-    lessonAddedToast(*parent(), context_);
+    // Beside the page rather than in it, so that the note stays put while the pages move, and outlives this
+    // page when the refresh has started a rollover.
+    lessonAddedToast(*parent()->parent(), context_);
 }
 
 }  // namespace varuno::newlesson

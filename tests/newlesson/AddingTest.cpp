@@ -50,7 +50,7 @@ TEST(Adding, ALessonUnderANewTopicIsSavedAtOnceAndThenColoured) {
 }
 
 TEST(Adding, TwoQuickPressesAddOneLessonToAPickedTopicAndTheNoteGoesAway) {
-    Form phone({.language = Language::French});
+    Form phone({.language = Language::French, .display = displayWithInsets});
     phone.startWith("Анатомия", "Cœur");
     const std::size_t objects = phone.objectCount();
     phone.fill({"", "Poumons"});
@@ -66,9 +66,23 @@ TEST(Adding, TwoQuickPressesAddOneLessonToAPickedTopicAndTheNoteGoesAway) {
     EXPECT_EQ(outline(phone.saved().work.topic), "Анатомия(Cœur Poumons)");
     EXPECT_EQ(phone.values(), blankForm);
     EXPECT_EQ(phone.title(), "Ajouter un nouveau cours");
-    EXPECT_TRUE(phone.shows("Cours ajouté"));
+    // (540, 1750) of the grid counted from the corner of the screen, not from the safe area's.
+    const Point note = phone.find("Cours ajouté").centre();
+    EXPECT_NEAR(note.x, 510.8, 1);
+    EXPECT_NEAR(note.y, 1631.8, 1);
     phone.wait(800ms);
     EXPECT_EQ(phone.objectCount(), objects);
+}
+
+TEST(Adding, TheNoteLiesOnThePagesBeneathTheMenu) {
+    Form phone;
+    phone.startWith("Anatomy", "Heart");
+    phone.fill({"Anatomy", "Lungs"});
+    phone.click(okButton);
+    phone.wait(10ms);
+    EXPECT_TRUE(phone.shows("Lesson added"));
+    phone.openMenu();
+    EXPECT_FALSE(phone.shows("Lesson added"));
 }
 
 TEST(Adding, ARefusalOrACancelledWarningLosesNothingThatWasTyped) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 
 #include "newlesson/Form.h"
 
@@ -105,10 +106,17 @@ TEST(ColourPicker, ItAnswersOnceWhenClosedWithTheColourOfTheFirstPress) {
 }
 
 TEST(ColourPicker, ItSpeaksTheUsersLanguageAndKeepsTheScreenOutOfReach) {
-    Picker phone({.language = Language::French});
+    Picker phone({.language = Language::French, .display = displayWithInsets});
     phone.openPicker();
     phone.settle();
-    EXPECT_TRUE(phone.shows("Choisissez une couleur") && phone.shows("pour ce thème"));
+    const std::pair<const char*, Point> placed[]{{"Choisissez une couleur", {540, 125}},
+                                                 {"pour ce thème", {540, 225}},
+                                                 {"Annuler", cancelButton},
+                                                 {"OK", okBesideCancel}};
+    for (const auto& [text, at] : placed) {
+        EXPECT_NEAR(phone.find(text).centre().x, at.x, 1) << text;
+        EXPECT_NEAR(phone.find(text).centre().y, at.y, 1) << text;
+    }
     phone.showPage(HomePage::NewLesson);
     phone.tap("Annuler");
     EXPECT_EQ(phone.title(), "Planning");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "newlesson/Form.h"
 
 namespace varuno::test {
@@ -150,6 +152,34 @@ TEST(NewLessonHints, TheyWaitOnThePageUntilOneTouchEndsThemForGood) {
     phone.restart();
     phone.showPage(HomePage::NewLesson);
     EXPECT_EQ(phone.values(), blankForm);
+}
+
+TEST(NewLessonHints, EachStandsAboveItsRuleAndOnlyTheLessonHintKeepsTheTopicHintsSize) {
+    // In French the topic hint has to shrink to fit its 100 units.
+    Form phone({.language = Language::French, .display = tabletDisplay, .experience = Experience::Beginner});
+    phone.restart();
+    phone.showPage(HomePage::NewLesson);
+    const Seen topic = phone.find("Entrez le thème, la matière ou sélectionnez en un(e) pré-existant(e)");
+    const Seen lesson = phone.find("Entrez le cours");
+    const Seen date = phone.find("Entrez la date du premier apprentissage");
+    const Seen lists = phone.find("Sélectionnez une liste d'intervalles de révision (une liste de Js)");
+    const Seen arrow = phone.find("Third arrow.png");
+
+    EXPECT_LT(topic.fontSize, phone.context().font(FontSize::size60));
+    EXPECT_EQ(lesson.fontSize, topic.fontSize);
+    EXPECT_GT(date.fontSize, topic.fontSize);
+    const std::tuple<Seen, double, double> corners[]{{topic, 65, 555}, {lesson, 65, 830}, {date, 110, 1160}};
+    for (const auto& [hint, left, bottom] : corners) {
+        EXPECT_NEAR(hint.box.left, left, 1) << hint.text;
+        EXPECT_NEAR(hint.box.bottom(), bottom, 1) << hint.text;
+        EXPECT_LE(hint.box.height, 100) << hint.text;
+    }
+    EXPECT_NEAR(arrow.box.left, 200, 1);
+    EXPECT_NEAR(arrow.box.height, 150, 1);
+    EXPECT_NEAR(arrow.centre().y, 1575, 1);
+    EXPECT_NEAR(lists.box.left, arrow.box.right() + 10, 1);
+    EXPECT_NEAR(lists.centre().y, 1575, 1);
+    EXPECT_LE(lists.box.right(), 1000);
 }
 
 }  // namespace
