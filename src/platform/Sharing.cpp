@@ -1,8 +1,13 @@
 #include "platform/Sharing.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTranslator>
+#include <memory>
 #include <tuple>
 #include <utility>
 
@@ -39,10 +44,17 @@ void Sharing::openMailWindow(std::string_view subject, const std::filesystem::pa
     QProcess::startDetached(QStringLiteral("xdg-email"), arguments);
 }
 
-void Sharing::openShareSheet(const std::filesystem::path& file, const Lifetime& owner,
-                             FailureListener onFailure) {
+void Sharing::openShareSheet(const std::filesystem::path& file, std::string_view locale,
+                             const Lifetime& owner, FailureListener onFailure) {
+    // A dialog takes its words when it is made, and the translator goes with it.
+    auto translator = std::make_unique<QTranslator>();
+    const bool isTranslated =
+        translator->load(QLocale(toQt(locale)), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(translator.get());
     auto* dialog = new QFileDialog(&stage_.window(), nameOf(file.filename()),
                                    QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (isTranslated) translator.release()->setParent(dialog);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->selectFile(nameOf(file.filename()));

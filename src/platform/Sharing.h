@@ -22,8 +22,10 @@ public:
     // happens.
     static void openMailWindow(std::string_view subject, const std::filesystem::path& attachment);
 
-    // On a desktop, the dialog that saves a copy of the file.
-    void openShareSheet(const std::filesystem::path& file, const Lifetime& owner, FailureListener onFailure);
+    // On a desktop, the dialog that saves a copy of the file, in the language of that locale ("fr") where the
+    // toolkit's translations are installed.
+    void openShareSheet(const std::filesystem::path& file, std::string_view locale, const Lifetime& owner,
+                        FailureListener onFailure);
 
 private:
     Stage& stage_;

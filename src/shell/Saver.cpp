@@ -59,9 +59,10 @@ void Saver::exportAllData() {
     if (platform.storeName() == storeThatExportsByMail) {
         return Sharing::openMailWindow(context_.say(texts::mailSubject), file);
     }
-    platform.sharing().openShareSheet(file, lifetime_, [this](std::error_code error) {
-        context_.platform.alerts().show(report(texts::couldNotCopy, "", error));
-    });
+    platform.sharing().openShareSheet(
+        file, context_.say(texts::dialogLocale), lifetime_, [this](std::error_code error) {
+            context_.platform.alerts().show(report(texts::couldNotCopy, "", error));
+        });
 }
 
 Alert Saver::report(const Phrase& what, const std::string& detail, std::error_code error) const {

@@ -104,5 +104,7 @@ inline constexpr Phrase watchTutorial{"Watch tutorial", "Voir le tutoriel"};
 
 inline constexpr Phrase searchADate{"Search a date", "Chercher une date"};
 inline constexpr Phrase mailSubject{"Varuno - all my data", "Varuno - toutes mes données"};
+// The language of the words that the desktop's own save dialog brings.
+inline constexpr Phrase dialogLocale{"en", "fr"};
 
 }  // namespace varuno::shell::texts

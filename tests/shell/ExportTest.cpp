@@ -33,7 +33,7 @@ constexpr std::string_view revisionDates =
 TEST(Exporting, TheShareSheetSavesACopyOfTheWholeStoreInEitherLanguage) {
     struct Case {
         Language language;
-        std::string topic, lesson, expected;
+        std::string topic, lesson, expected, saveButton;
     };
     const std::string dates(revisionDates);
     const std::vector<Case> cases{
@@ -42,16 +42,20 @@ TEST(Exporting, TheShareSheetSavesACopyOfTheWholeStoreInEitherLanguage) {
          "revision: " +
              dates +
              "\n\nList Name: 1\nList of Ds: 2, 4, 7, 12, 20, 34, 49, 70, 91, 112, 133, 154\n\nList Name: 2\n"
-             "List of Ds: 3, 10, 30, 60, 90, 120, 150"},
+             "List of Ds: 3, 10, 30, 60, 90, 120, 150",
+         "&Save"},
         {Language::French, "Histoire", "Révolution",
          "Thème: Histoire\nCours: Révolution, Liste choisie: 1, J0:20/12/2026, Dates de révision: " + dates +
              "\n\nNom de liste: 1\nListe de Js: 2, 4, 7, 12, 20, 34, 49, 70, 91, 112, 133, 154\n\n"
-             "Nom de liste: 2\nListe de Js: 3, 10, 30, 60, 90, 120, 150"},
+             "Nom de liste: 2\nListe de Js: 3, 10, 30, 60, 90, 120, 150",
+         "&Enregistrer"},
     };
     for (const Case& run : cases) {
         Phone phone({.language = run.language});
         phone.addLesson(run.topic, run.lesson, {20, 12, 2026});
         phone.open(MenuRow::Export);
+        ASSERT_TRUE(shareSheet(phone));
+        EXPECT_EQ(shareSheet(phone)->labelText(QFileDialog::Accept).toStdString(), run.saveButton);
         saveCopyAs(phone, "copy.txt");
         EXPECT_EQ(phone.file(exportFileName), run.expected);
         EXPECT_EQ(phone.file("copy.txt"), run.expected);
