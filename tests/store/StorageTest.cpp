@@ -254,6 +254,25 @@ TEST(Storage, NeverGivesANumberThatIsInUse) {
     EXPECT_EQ(run.myData.workForToday.numberOfLessonsToRevise, 3);
 }
 
+TEST(Storage, CountsNoFurtherThanAFileCanHold) {
+    for (const SerialNumber last : {largestSerialNumber - 1, largestSerialNumber}) {
+        MyData myData = busyStore();
+        myData.work.totalNumberOfLessons = myData.workForToday.numberOfLessonsToRevise =
+            myData.workForTomorrow.numberOfLessonsToRevise = last;
+        AppRun run(busyFolder());
+        for (const File file : {File::work, File::workForToday, File::workForTomorrow})
+            run.documents.files[std::string(nameOf(file))] = toJson(myData, file);
+        learn(run.start(today).myData, "Law", "Trusts", daysAgo(2));
+        learn(run.myData, "Law", "Wills", daysAgo(1));
+        EXPECT_FALSE(run.save(lessonFiles));
+
+        const MyData loaded = AppRun(afterRestart(run.documents.files)).start(today).myData;
+        EXPECT_EQ(loaded.work.totalNumberOfLessons, largestSerialNumber);
+        EXPECT_EQ(loaded.workForToday.numberOfLessonsToRevise, largestSerialNumber);
+        EXPECT_EQ(loaded.workForTomorrow.numberOfLessonsToRevise, largestSerialNumber);
+    }
+}
+
 TEST(Storage, WritesNothingWhileADamagedFileCannotBeMoved) {
     Folder folder = busyFolder();
     folder["listOfJs.json"] = "{";
