@@ -7,6 +7,7 @@
 #include "store/FakeDocuments.h"
 #include "store/JEdits.h"
 #include "store/Json.h"
+#include "store/LessonEdits.h"
 
 namespace varuno {
 namespace {
@@ -241,6 +242,29 @@ TEST(Storage, FindsTodaysLessonsWhenBothListsAreLost) {
     run.documents.files["workForToday.json"] = run.documents.files["workForTomorrow.json"] = "";
     EXPECT_EQ(dayLists(run.start(today).myData),
               "Anatomy(Heart#1) Law(Torts#2) | Anatomy(Heart#1>1 Lungs#2) Law(Torts#3>2 Contracts#4)");
+}
+
+TEST(Storage, AFilePutBackByHandFindsItsEntriesAgain) {
+    const Folder sound = busyFolder();
+    json work = json::parse(sound.at("work.json"));
+    work["topic"][1]["lessons"][1].erase("lessonNumber");
+    AppRun damaged(sound);
+    damaged.documents.files["work.json"] = work.dump();
+    EXPECT_EQ(dayLists(damaged.start(today).myData), " | ");
+
+    AppRun restored(damaged.documents.files);
+    restored.documents.files["work.json"] = sound.at("work.json");
+    EXPECT_EQ(dayLists(restored.start(today).myData),
+              "Anatomy(Heart#4) Law(Torts#5) | Anatomy(Heart#6>4 Lungs#7) Law(Torts#8>5 Contracts#9)");
+    EXPECT_EQ(afterRestart(restored.documents.files), restored.documents.files);
+}
+
+TEST(Storage, AnEntryWhoseLessonIsGoneLeavesAtTheNextStart) {
+    MyData older = busyStore();
+    deleteLesson(older, contracts);
+    AppRun run(busyFolder());
+    run.documents.files["work.json"] = toJson(older, File::work);
+    EXPECT_EQ(dayLists(run.start(today).myData), dayLists(older));
 }
 
 TEST(Storage, NeverGivesANumberThatIsInUse) {
