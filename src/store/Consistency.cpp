@@ -24,22 +24,37 @@ void raiseCounters(MyData& myData) {
     }
 }
 
-void removeEntriesWithoutLesson(MyData& myData) {
+std::size_t numberOfEntries(const MyData& myData) {
+    std::size_t entries = 0;
+    for (const DayWorkRecord* list : {&myData.workForToday, &myData.workForTomorrow}) {
+        for (const DayTopicRecord& topic : list->topic) entries += topic.lessons.size();
+    }
+    return entries;
+}
+
+// Each of the steps below gives whether it changed anything.
+
+bool removeEntriesWithoutLesson(MyData& myData) {
     std::unordered_set<SerialNumber> lessons;
     forEachLesson(myData.work, [&](const TopicRecord&, const LessonRecord& lesson) {
         lessons.insert(lesson.lessonNumber);
     });
+    const std::size_t entries = numberOfEntries(myData);
     for (DayWorkRecord* list : {&myData.workForToday, &myData.workForTomorrow}) {
         removeEntries(*list,
                       [&](const DayLessonRecord& entry) { return !lessons.contains(entry.lessonNumber); });
     }
+    return numberOfEntries(myData) != entries;
 }
 
-// The lists are taken as today's. Their repeats are kept, but what is due tomorrow is worked out again.
-void replaceStoredDay(MyData& myData, DateParts today) {
+// Lessons without a stored day are not scheduled yet: their lists are taken as today's. Their repeats are
+// kept, but what is due tomorrow is worked out again.
+bool giveAStoredDay(MyData& myData, DateParts today) {
+    if (myData.date2.date || myData.work.topic.empty()) return false;
     myData.date2.date = today;
     removeEntries(myData.workForTomorrow,
                   [](const DayLessonRecord& entry) { return !entry.wasSimplyRepeatedFromWFT.isTrue(); });
+    return true;
 }
 
 // The repeat candidates remember all of today's entries but their time slots.
@@ -68,25 +83,29 @@ void restoreCandidatesFromToday(MyData& myData) {
     }
 }
 
-void addMissingEntries(MyData& myData) {
-    Reconciler reconciler(myData);
-    forEachLesson(myData.work, [&](const TopicRecord& topic, const LessonRecord& lesson) {
-        reconciler.addMissingEntries(topic, lesson);
-    });
+bool addMissingEntries(MyData& myData) {
+    const std::size_t entries = numberOfEntries(myData);
+    {
+        Reconciler reconciler(myData);
+        forEachLesson(myData.work, [&](const TopicRecord& topic, const LessonRecord& lesson) {
+            reconciler.addMissingEntries(topic, lesson);
+        });
+    }
+    return numberOfEntries(myData) != entries;
 }
 
 }  // namespace
 
+// Runs at every start, also when every file loaded: one put back by hand must find its entries again.
 Files restoreConsistency(MyData& myData, Files lost, DateParts today) {
     raiseCounters(myData);
-    constexpr Files schedule = lessonFiles | File::date2;
-    if (!lost.overlaps(schedule)) return {};
-
-    removeEntriesWithoutLesson(myData);
-    if (!myData.date2.date && !myData.work.topic.empty()) replaceStoredDay(myData, today);
+    bool changed = lost.overlaps(lessonFiles | File::date2);
+    changed |= removeEntriesWithoutLesson(myData);
+    changed |= giveAStoredDay(myData, today);
     if (lost.contains(File::workForToday)) restoreTodayFromCandidates(myData);
     if (lost.contains(File::workForTomorrow)) restoreCandidatesFromToday(myData);
-    addMissingEntries(myData);
+    changed |= addMissingEntries(myData);
+    if (!changed) return {};
     refreshDayColours(myData);
     return rolloverFiles;
 }

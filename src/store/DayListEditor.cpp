@@ -28,7 +28,7 @@ const DayLessonRecord& DayListEditor::add(const std::string& topicName, DayLesso
     std::vector<DayLessonRecord>& entries = list_.topic[topic].lessons;
     if (entriesByLesson_) entriesOf(entry.lessonNumber).push_back({topic, entries.size()});
     ++entriesLeft_[topic];
-    entry.number = ++list_.numberOfLessonsToRevise;
+    entry.number = list_.numberOfLessonsToRevise = nextSerialNumber(list_.numberOfLessonsToRevise);
     return entries.emplace_back(std::move(entry));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -17,8 +18,6 @@ using nlohmann::json;
 
 // Printing an unknown member recurses, so its depth is bounded.
 constexpr int deepestNesting = 200;
-// Far enough from overflow to go on counting.
-constexpr SerialNumber largestSerialNumber = SerialNumber{1} << 53;
 
 // Each read() gives false when the value is not of its type. A scalar that fails is left as it was.
 
@@ -53,11 +52,30 @@ bool read(json& from, double& number) {
     return parsed.ec == std::errc{} && parsed.ptr == end && std::isfinite(number);
 }
 
-bool read(json& from, SerialNumber& number) {
+// Integers are taken as they are spelt: through a double, two identifiers could round into one.
+std::optional<SerialNumber> wholeNumberIn(json& from) {
+    if (from.is_number_unsigned()) {
+        const auto value = from.get<std::uint64_t>();
+        if (value > static_cast<std::uint64_t>(largestSerialNumber)) return std::nullopt;
+        return static_cast<SerialNumber>(value);
+    }
+    if (from.is_number_integer()) return from.get<SerialNumber>();
+    if (const auto* text = from.get_ptr<const std::string*>()) {
+        SerialNumber value = 0;
+        const char* end = text->data() + text->size();
+        const auto parsed = std::from_chars(text->data(), end, value);
+        if (parsed.ec == std::errc{} && parsed.ptr == end) return value;
+    }
     double value = 0;
     if (!read(from, value) || value != std::floor(value) || std::abs(value) > largestSerialNumber)
-        return false;
-    number = static_cast<SerialNumber>(value);
+        return std::nullopt;
+    return static_cast<SerialNumber>(value);
+}
+
+bool read(json& from, SerialNumber& number) {
+    const auto value = wholeNumberIn(from);
+    if (!value || *value > largestSerialNumber || *value < -largestSerialNumber) return false;
+    number = *value;
     return true;
 }
 

@@ -25,8 +25,9 @@ LessonRecord lessonOfTheForm(MyData& myData) {
     const std::size_t listNumber =
         myData.selectedList.numero < myData.listOfJs.size() ? myData.selectedList.numero : 0;
     const ListOfJsRecord& list = myData.listOfJs.at(listNumber);
+    work.totalNumberOfLessons = nextSerialNumber(work.totalNumberOfLessons);
     LessonRecord lesson{.name = trimmedName(work.newLesson.value_or("")),
-                        .lessonNumber = ++work.totalNumberOfLessons,
+                        .lessonNumber = work.totalNumberOfLessons,
                         .firstDay = work.newDay,
                         .firstMonth = work.newMonth,
                         .firstYear = work.newYear,

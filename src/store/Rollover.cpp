@@ -54,7 +54,8 @@ std::vector<TopicRevisions> recentRevisions(const WorkRecord& work, DateParts to
 
 void countRepeats(DayLessonRecord& entry, int days) {
     entry.wasRepeated = true;
-    entry.numberOfTimesRepeated = entry.numberOfTimesRepeated.value_or(0) + days;
+    entry.numberOfTimesRepeated =
+        std::min(entry.numberOfTimesRepeated.value_or(0) + days, largestSerialNumber);
 }
 
 // What an entry has become after being left unticked for some days.

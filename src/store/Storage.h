@@ -39,8 +39,9 @@ class Storage {
 public:
     explicit Storage(Documents& documents);
 
-    // Fills myData, creating absent files and calibrating the font sizes where needed. When a file was lost,
-    // the rest is made consistent with its default; `today` serves only to replace a lost stored day.
+    // Fills myData, creating absent files and calibrating the font sizes where needed. The day lists are then
+    // brought in step with the lessons, also with the default of a lost file; `today` serves only to replace
+    // a missing stored day.
     LoadReport load(MyData& myData, const ScreenMetrics& screen, DateParts today);
 
     // One atomic, durable change. Files whose bytes are already on disk are not written again, so naming

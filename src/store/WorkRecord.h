@@ -18,6 +18,15 @@ namespace varuno {
 // An identifier or a counter. Positions in arrays are std::size_t, from 0.
 using SerialNumber = std::int64_t;
 
+// The largest whole number that a JSON number holds exactly. A file may hold no larger one, so counting
+// stops there: whatever the app counts, it can read back.
+inline constexpr SerialNumber largestSerialNumber = SerialNumber{1} << 53;
+
+// The value that a counter takes for the next thing that it numbers.
+constexpr SerialNumber nextSerialNumber(SerialNumber counter) {
+    return counter < largestSerialNumber ? counter + 1 : largestSerialNumber;
+}
+
 enum class Language { English, French };
 
 struct LessonRecord {

@@ -2,6 +2,7 @@
 
 #include "store/BusyStore.h"
 #include "store/JEdits.h"
+#include "store/RevisionDates.h"
 
 namespace varuno {
 namespace {
@@ -80,6 +81,14 @@ TEST_F(JEdits, ADayTopicThatIsEmptiedStartsAgainAtTheEnd) {
     learn(myData, "Law", "Torts", daysAgo(2));
     ASSERT_EQ(editJ(myData, 1, 0, JEdit::Modify, "5"), Accepted);
     EXPECT_EQ(dayLists(myData), "Law(Torts#2) Anatomy(Lungs#3) | Law(Torts#2>2) Anatomy(Lungs#3>3)");
+}
+
+TEST_F(JEdits, AListWithoutJsTakesItsLessonsOffBothDays) {
+    myData.listOfJs[1].days.clear();
+    updateAllLessons(myData, myData.listOfJs[1]);
+    EXPECT_TRUE(myData.work.lessonAt(torts).dates.empty());
+    EXPECT_EQ(dayLists(myData),
+              "Anatomy(Heart#1x Lungs#2+1) | Anatomy(Lungs#1 Heart#3>1x Lungs#4>2+1) Law(Contracts#2)");
 }
 
 TEST_F(JEdits, EveryJButTheLastCanBeDeleted) {

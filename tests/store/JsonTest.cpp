@@ -56,6 +56,29 @@ TEST(Json, ReadsDigitTextsAsIdentifiersAndEitherEmptyTable) {
     EXPECT_EQ(afterLoadAndSave(File::date2, "[]"), json::object());
 }
 
+TEST(Json, ReadsAnIdentifierExactlyOrNotAtAll) {
+    const std::vector<std::pair<std::string, std::optional<SerialNumber>>> cases{
+        {"9007199254740992", largestSerialNumber},
+        {R"("9007199254740992")", largestSerialNumber},
+        {"-9007199254740992", -largestSerialNumber},
+        {"9007199254740991.0", largestSerialNumber - 1},
+        {"9007199254740993", std::nullopt},
+        {R"("9007199254740993")", std::nullopt},
+        {"18446744073709551615", std::nullopt},
+        {"9007199254740994.0", std::nullopt},
+        {"1.5", std::nullopt},
+        {R"("7 ")", std::nullopt},
+    };
+    for (const auto& [stored, lessonNumber] : cases) {
+        MyData myData;
+        const bool loads =
+            fromJson(myData, File::work,
+                     R"({"topic":[{"name":"A","lessons":[{"name":"a","lessonNumber":)" + stored + "}]}]}");
+        EXPECT_EQ(loads ? std::optional(myData.work.lessonAt({}).lessonNumber) : std::nullopt, lessonNumber)
+            << stored;
+    }
+}
+
 TEST(Json, AMemberThatIsSetReplacesItsSenselessValue) {
     MyData myData;
     ASSERT_TRUE(fromJson(myData, File::work, R"({"topic":[],"tutoNL":7})"));

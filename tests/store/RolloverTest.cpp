@@ -17,6 +17,9 @@ TEST_F(Rollover, TheGuardComparesWholeDates) {
     EXPECT_EQ(compare({31, 12, 2026}, {1, 1, 2027}), StoredDayIs::Earlier);
     EXPECT_EQ(compare({1, 1, 2027}, {31, 12, 2026}), StoredDayIs::Later);
     EXPECT_EQ(compare({2, 4, 2027}, {28, 3, 2027}), StoredDayIs::Later);
+    EXPECT_EQ(compare({16, 3, 2027}, {15, 3, 2027}), StoredDayIs::Later);
+    EXPECT_EQ(compare({15, 3, 2027}, {16, 2, 2027}), StoredDayIs::Later);
+    EXPECT_EQ(compare({16, 2, 2027}, {15, 3, 2027}), StoredDayIs::Earlier);
     EXPECT_EQ(compare(today, today), StoredDayIs::Today);
     EXPECT_EQ(compareStoredDay({}, today), StoredDayIs::Earlier);
 }
@@ -102,6 +105,19 @@ TEST_F(Rollover, TheProperDateStartsAgainFromWhatIsDue) {
     EXPECT_EQ(dayLists(myData),
               "Anatomy(Heart#1) Law(Torts#2) | Anatomy(Lungs#1 Heart#3>1) Law(Contracts#2 Torts#4>2)");
     EXPECT_EQ(myData.workForToday.numberOfLessonsToRevise, 2);
+}
+
+TEST_F(Rollover, TheProperDateLeavesOnlyWhatFallsDueFromToday) {
+    for (const DateParts day :
+         {DateParts{5, 5, 2027}, {1, 3, 2028}, {1, 3, 2027}, {1, 1, 2027}, {2, 1, 2027}, {2, 4, 2027}}) {
+        myData = newStoreOn(addDays(day, -5));
+        myData.listOfJs[0].days = {0};
+        for (int offset = -3; offset <= 1; ++offset)
+            learn(myData, "T", std::to_string(offset), addDays(day, offset));
+        acceptProperDate(myData, day);
+        EXPECT_EQ(myData.date2.date, day);
+        EXPECT_EQ(dayLists(myData), "T(0#1) | T(1#1 0#2>1)") << dateString(day);
+    }
 }
 
 }  // namespace

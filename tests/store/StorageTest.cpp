@@ -7,6 +7,7 @@
 #include "store/FakeDocuments.h"
 #include "store/JEdits.h"
 #include "store/Json.h"
+#include "store/LessonEdits.h"
 
 namespace varuno {
 namespace {
@@ -243,6 +244,29 @@ TEST(Storage, FindsTodaysLessonsWhenBothListsAreLost) {
               "Anatomy(Heart#1) Law(Torts#2) | Anatomy(Heart#1>1 Lungs#2) Law(Torts#3>2 Contracts#4)");
 }
 
+TEST(Storage, AFilePutBackByHandFindsItsEntriesAgain) {
+    const Folder sound = busyFolder();
+    json work = json::parse(sound.at("work.json"));
+    work["topic"][1]["lessons"][1].erase("lessonNumber");
+    AppRun damaged(sound);
+    damaged.documents.files["work.json"] = work.dump();
+    EXPECT_EQ(dayLists(damaged.start(today).myData), " | ");
+
+    AppRun restored(damaged.documents.files);
+    restored.documents.files["work.json"] = sound.at("work.json");
+    EXPECT_EQ(dayLists(restored.start(today).myData),
+              "Anatomy(Heart#4) Law(Torts#5) | Anatomy(Heart#6>4 Lungs#7) Law(Torts#8>5 Contracts#9)");
+    EXPECT_EQ(afterRestart(restored.documents.files), restored.documents.files);
+}
+
+TEST(Storage, AnEntryWhoseLessonIsGoneLeavesAtTheNextStart) {
+    MyData older = busyStore();
+    deleteLesson(older, contracts);
+    AppRun run(busyFolder());
+    run.documents.files["work.json"] = toJson(older, File::work);
+    EXPECT_EQ(dayLists(run.start(today).myData), dayLists(older));
+}
+
 TEST(Storage, NeverGivesANumberThatIsInUse) {
     MyData behind = busyStore();
     behind.work.totalNumberOfLessons = behind.workForToday.numberOfLessonsToRevise = 1;
@@ -252,6 +276,25 @@ TEST(Storage, NeverGivesANumberThatIsInUse) {
     run.start(today);
     EXPECT_EQ(run.myData.work.totalNumberOfLessons, 4);
     EXPECT_EQ(run.myData.workForToday.numberOfLessonsToRevise, 3);
+}
+
+TEST(Storage, CountsNoFurtherThanAFileCanHold) {
+    for (const SerialNumber last : {largestSerialNumber - 1, largestSerialNumber}) {
+        MyData myData = busyStore();
+        myData.work.totalNumberOfLessons = myData.workForToday.numberOfLessonsToRevise =
+            myData.workForTomorrow.numberOfLessonsToRevise = last;
+        AppRun run(busyFolder());
+        for (const File file : {File::work, File::workForToday, File::workForTomorrow})
+            run.documents.files[std::string(nameOf(file))] = toJson(myData, file);
+        learn(run.start(today).myData, "Law", "Trusts", daysAgo(2));
+        learn(run.myData, "Law", "Wills", daysAgo(1));
+        EXPECT_FALSE(run.save(lessonFiles));
+
+        const MyData loaded = AppRun(afterRestart(run.documents.files)).start(today).myData;
+        EXPECT_EQ(loaded.work.totalNumberOfLessons, largestSerialNumber);
+        EXPECT_EQ(loaded.workForToday.numberOfLessonsToRevise, largestSerialNumber);
+        EXPECT_EQ(loaded.workForTomorrow.numberOfLessonsToRevise, largestSerialNumber);
+    }
 }
 
 TEST(Storage, WritesNothingWhileADamagedFileCannotBeMoved) {
