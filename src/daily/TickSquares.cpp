@@ -11,8 +11,6 @@
 namespace varuno::daily {
 namespace {
 
-// Of the outline and of the corners' radius.
-constexpr double shareOfTheSide = 1 / 8.0;
 constexpr Point markShift{20, -10};
 
 }  // namespace
@@ -27,7 +25,7 @@ void TickSquares::addSquare(Point centre, SerialNumber numero) {
 }
 
 void TickSquares::draw(Group& row, const Square& square) {
-    const double outline = grid_.y(look_.side * shareOfTheSide);
+    const double outline = grid_.y(look_.side * TickSquaresLook::shareOfTheSide);
     addRectangle(row,
                  {square.centre, grid_.square(look_.side), transparent, {palette::yellow, outline}, outline})
         .onTouch([this](const Touch& touch) { return onCircleTouch(touch); });

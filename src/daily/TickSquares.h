@@ -12,10 +12,16 @@ namespace varuno::daily {
 
 // In design units.
 struct TickSquaresLook {
+    // Of the outline and of the corners' radius.
+    static constexpr double shareOfTheSide = 1 / 8.0;
+
     double side = 0;
     double markSide = 0;
     // A touch on the squares counts for those whose centre is nearer than this, each way.
     Size reach{};
+
+    // From the centre to the outer edge of the outline.
+    double halfOuterSide() const { return side * (1 + shareOfTheSide) / 2; }
 };
 
 // Called as a touch begins, with the number of the nearest entry within reach, if any.

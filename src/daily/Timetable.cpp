@@ -1,6 +1,7 @@
 #include "daily/Timetable.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 
@@ -34,6 +35,10 @@ constexpr int mostColumnsWithLargeTimes = 3;
 
 constexpr double squareInset = 50;
 constexpr TickSquaresLook squaresLook{.side = 60, .markSide = 80, .reach = {30, 30}};
+// Between a name and the edges of what lies beside it.
+constexpr double nameMargin = 10;
+// Where the times and the square leave less room than this, the name stays in the middle.
+constexpr double narrowestRoom = 50;
 
 Period periodOf(const DayLessonRecord& entry) {
     return {entry.slot.start(), entry.slot.end()};
@@ -123,17 +128,39 @@ void Timetable::drawBox(const Slot& slot, const Box& box) {
     const Point centre = grid_.at(box.centre());
     addRectangle(
         list, {centre, grid_.size(box.size()), slot.colour.withAlpha(boxOpacity), {}, grid_.y(cornerRadius)});
-    fitText(addText(list, {slot.entry->name, centre, font(FontSize::size60), palette::white}), grid_,
-            {nameWidth * slot.placement.width()});
 
     const bool isNarrow = slot.placement.division > mostColumnsWithLargeTimes * slot.placement.span;
-    const auto writeTime = [&](const NumberOrText& hour, const NumberOrText& minute, double y) {
-        addText(list, {hour.text() + ":" + minute.text(), grid_.at(box.left + timeInset.x, y),
-                       font(isNarrow ? FontSize::size30 : FontSize::size40), palette::white, anchor::left});
+    const auto writeTime = [&](const NumberOrText& hour, const NumberOrText& minute, double y) -> Text& {
+        return addText(list,
+                       {hour.text() + ":" + minute.text(), grid_.at(box.left + timeInset.x, y),
+                        font(isNarrow ? FontSize::size30 : FontSize::size40), palette::white, anchor::left});
     };
     const TimeSlot& times = slot.entry->slot;
-    writeTime(times.hour, times.minute, box.top + timeInset.y);
-    writeTime(times.hour1, times.minute1, box.bottom() - timeInset.y);
+    const std::array<const Text*, 2> beside{
+        &writeTime(times.hour, times.minute, box.top + timeInset.y),
+        &writeTime(times.hour1, times.minute1, box.bottom() - timeInset.y)};
+    writeName(slot, box, beside);
+}
+
+// In a narrow box the name keeps clear of the times and of the tick square, in the room that they leave.
+void Timetable::writeName(const Slot& slot, const Box& box, std::span<const Text* const> times) {
+    const double width = nameWidth * slot.placement.width();
+    Text& name = fitText(addText(scrollView_.content(), {slot.entry->name, grid_.at(box.centre()),
+                                                         font(FontSize::size60), palette::white}),
+                         grid_, {width});
+    const double margin = grid_.x(nameMargin);
+    double left = grid_.x(box.left) + margin;
+    double right = grid_.x(box.right()) - margin;
+    if (day_ == Day::Today) right -= grid_.x(squareInset) + grid_.y(squaresLook.halfOuterSide());
+    for (const Text* time : times) {
+        const Box bounds = time->bounds();
+        if (bounds.top < name.bounds().bottom() && name.bounds().top < bounds.bottom())
+            left = std::max(left, bounds.right() + margin);
+    }
+    const Box bounds = name.bounds();
+    if ((bounds.left >= left && bounds.right() <= right) || right - left < grid_.x(narrowestRoom)) return;
+    fitText(name, grid_, {std::min(width, (right - left) / grid_.x(1))});
+    name.setX((left + right) / 2);
 }
 
 double Timetable::yOf(int minutes) const {

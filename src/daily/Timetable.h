@@ -1,6 +1,7 @@
 // One day's time slots as coloured boxes on a grid of hours; today's can be ticked.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "daily/PageList.h"
@@ -27,6 +28,7 @@ private:
     // Gives the bottom of the lowest.
     double drawBoxes(std::vector<Slot> slots);
     void drawBox(const Slot& slot, const Box& box);
+    void writeName(const Slot& slot, const Box& box, std::span<const Text* const> times);
     double yOf(int minutes) const;
 
     Day day_;

@@ -35,6 +35,44 @@ TEST(Timetable, TimesAreSmallerFromFourColumnsOn) {
     }
 }
 
+TEST(Timetable, ANameInANarrowBoxKeepsClearOfItsTimesAndOfItsTickSquare) {
+    constexpr double bandLeft = 120;
+    constexpr double bandWidth = 960;
+    constexpr double squareInset = 50;
+    // Half the square, its outline included, in units of the height.
+    constexpr double squareHalf = 33.75;
+    for (const Display& display : {plainDisplay, displayWithInsets, tabletDisplay}) {
+        for (const int columns : {3, 4}) {
+            for (const TimeSlot& slot : {TimeSlot{"9", "00", "10", "00"}, TimeSlot{"9", "00", "9", "30"}}) {
+                Planner phone({.display = display});
+                phone.learnMany(columns);
+                phone.plan(Day::Today, std::vector(columns, slot));
+                const double width = bandWidth / columns;
+                const double square = phone.grid().y(squareHalf) / phone.grid().x(1);
+                std::vector<Seen> names;
+                std::vector<Seen> times;
+                for (const Seen& text : phone.texts()) {
+                    if (text.text.starts_with("Les")) names.push_back(text);
+                    if (text.text.starts_with("9:") && text.box.left > bandLeft) times.push_back(text);
+                }
+                ASSERT_EQ(names.size(), columns);
+                for (const Seen& name : names) {
+                    const double left = bandLeft + width * std::floor((name.centre().x - bandLeft) / width);
+                    EXPECT_LT(name.box.right(), left + width - squareInset - square) << name.text;
+                    for (const Seen& time : times) {
+                        const bool isBeside = time.box.left < left + width && time.box.right() > left &&
+                                              time.box.top < name.box.bottom() &&
+                                              name.box.top < time.box.bottom();
+                        if (isBeside) {
+                            EXPECT_GT(name.box.left, time.box.right()) << name.text << " " << time.text;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(Timetable, ADayOfSlotsWithoutLengthShowsItsHoursAlone) {
     Planner phone;
     phone.learnThreeLessons();
