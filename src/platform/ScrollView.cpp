@@ -50,7 +50,7 @@ void ScrollView::scrollTo(Point position, Tween tween) {
 
 void ScrollView::setLocked(bool locked) {
     locked_ = locked;
-    if (locked) stopGliding();
+    if (locked) scrollTo(scrollPosition());
 }
 
 void ScrollView::takeOver(const Touch& touch) {

@@ -37,7 +37,8 @@ public:
     void scrollTo(Point position);
     void scrollTo(Point position, Tween tween);
 
-    // A locked view moves neither for the finger nor for the wheel.
+    // A locked view moves neither for the finger nor for the wheel, and locking it stops whatever move is
+    // under way, so that it stays where code then puts it.
     void setLocked(bool locked);
 
     // Makes a touch that began on another object its own drag.

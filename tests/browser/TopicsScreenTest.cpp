@@ -106,6 +106,25 @@ TEST(TopicsScreen, AFieldIsNotLeftOverTheTitleBar) {
     EXPECT_GE(phone.fields()[0].box.top, 150);
 }
 
+TEST(TopicsScreen, AFieldOpenedWhileTheListStillGlidesStaysClearOfTheTitleBar) {
+    BrowserPhone phone;
+    phone.addTopics(10);
+    phone.open(MenuRow::Lessons);
+    // A low row sets off towards the middle, and is renamed before it gets there.
+    phone.touch({880, phone.find("Topic 3").centre().y + 100});
+    phone.wait(50ms);
+    phone.type(phone.fields().at(0), "Renamed");
+    phone.touch(phone.find("OK").centre());
+    phone.wait(200ms);
+    phone.touch({880, phone.find("Maths").centre().y + 100});
+    phone.wait(50ms);
+    ASSERT_THAT(phone.wordsOf(phone.fields()), ElementsAre("Maths"));
+    const double opened = phone.fields()[0].box.top;
+    phone.settle();
+    EXPECT_EQ(phone.fields()[0].box.top, opened);
+    EXPECT_GE(opened, 150);
+}
+
 TEST(TopicsScreen, ThePickersOkRecoloursTheTopicAndItsCancelDoesNot) {
     BrowserPhone phone;
     const StoredColour before = phone.saved().work.topic[1].colour;
