@@ -1,9 +1,13 @@
 // How quickly the daily pages tick, build and scroll.
+#include <algorithm>
 #include <random>
+#include <set>
 
 #include "SampleData.h"
 #include "Targets.h"
 #include "daily/SlotLayout.h"
+#include "store/Calendar.h"
+#include "store/DayEntries.h"
 #include "store/Rollover.h"
 #include "support/Phone.h"
 
@@ -19,6 +23,17 @@ MyData withEntriesToday(SerialNumber count) {
     rollOver(myData, sampleDay);
     removeEntries(myData.workForToday, [&](const DayLessonRecord& entry) { return entry.number > count; });
     removeEntries(myData.workForTomorrow, [&](const DayLessonRecord& entry) { return entry.numero > count; });
+    // A start schedules again a lesson that is due today but has lost its entry, so such lessons go too.
+    std::set<SerialNumber> listed;
+    forEachEntry(myData.workForToday, [&](const DayLessonRecord& entry) {
+        if (!entry.wasRepeated.isTrue()) listed.insert(entry.lessonNumber);
+    });
+    const std::string today = dateString(sampleDay);
+    for (TopicRecord& topic : myData.work.topic) {
+        std::erase_if(topic.lessons, [&](const LessonRecord& lesson) {
+            return !listed.contains(lesson.lessonNumber) && std::ranges::count(lesson.dates, today) > 0;
+        });
+    }
     return myData;
 }
 
