@@ -36,9 +36,6 @@ constexpr double endHoursX = 650;
 constexpr double todaysFilledEndHoursX = 645;
 constexpr double endMinutesX = 835;
 constexpr double gapBeforeOk = 30;
-// Smaller than the usual round OK, with a label to match: over the first row of a topic, it stays inside the
-// topic's frame.
-constexpr double okRadius = 35;
 
 }  // namespace
 
@@ -58,13 +55,9 @@ TimeFields::TimeFields(Group& parent, const Context& context, const TimeFieldsLo
     writeLabel(isToday && slot ? todaysFilledEndHoursX : endHoursX, texts::hours);
     const double labelsEnd = writeLabel(endMinutesX, texts::minutes).bounds().right();
 
-    addFlatButton(*this, context,
-                  {.label = texts::ok,
-                   .at = {labelsEnd + grid_.x(gapBeforeOk) + grid_.y(okRadius), grid_.y(position_)},
-                   .size = grid_.square(2 * okRadius),
-                   .font = FontSize::size40,
-                   .cornerRadius = grid_.y(okRadius)},
-                  [this, onOk] { onOk(typed_); });
+    addRoundOk(*this, context,
+               {labelsEnd + grid_.x(gapBeforeOk) + grid_.y(roundOkRadius), grid_.y(position_)},
+               palette::yellow, [this, onOk] { onOk(typed_); });
 }
 
 void TimeFields::openField(double x, NumberOrText& value, std::string_view placeholder) {

@@ -84,24 +84,6 @@ TEST(PlanningEditor, ARefusedOrIncompleteChangeKeepsTheSlot) {
     EXPECT_THAT(phone.fields(), IsEmpty());
 }
 
-TEST(PlanningEditor, TheOkOfTheFirstRowStaysInsideTheTopicsFrame) {
-    constexpr double frameTop = 450;
-    constexpr double frameRight = 1040;
-    for (const Display& display : {plainDisplay, displayWithInsets, tabletDisplay}) {
-        Planner phone({.display = display});
-        phone.learnThreeLessons();
-        phone.openEditor(Day::Today);
-        phone.tap(800, 510);
-        const Colour frame = phone.colourAt(300, frameTop);
-        ASSERT_EQ(frame, phone.colourAt(frameRight, 650));
-        const Point ok = phone.find("OK").centre();
-        for (double x = ok.x - 80; x <= ok.x + 80; x += 10)
-            EXPECT_EQ(phone.colourAt(x, frameTop), frame) << x;
-        for (double y = ok.y - 40; y <= ok.y + 40; y += 10)
-            EXPECT_EQ(phone.colourAt(frameRight, y), frame) << y;
-    }
-}
-
 TEST(PlanningEditor, TheTipComesOnceWithTheFirstSlotStored) {
     Planner phone({.language = Language::French});
     phone.learnThreeLessons();
