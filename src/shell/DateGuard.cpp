@@ -43,13 +43,11 @@ void DateGuard::wrongDateAlert() {
 
 void DateGuard::wrongDateListener(std::size_t button) {
     if (button == 0) return restartNotice(overlays_, context_, {texts::restartWhen, texts::dateIsRestored});
-    // The notice holds every touch while the lists are made anew; a busy overlay beneath it would show its
-    // hourglass through the notice's words.
-    restartNotice(overlays_, context_, {texts::restart});
-    overlays_.timers().after(busyDelay, lifetime_, [this] {
+    context_.shell.behindBusyOverlay(lifetime_, [this] {
         acceptProperDate(context_.myData, context_.platform.today());
         context_.shell.save(rolloverFiles);
     });
+    restartNotice(overlays_, context_, {texts::restart});
 }
 
 }  // namespace varuno::shell

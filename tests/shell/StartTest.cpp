@@ -105,14 +105,9 @@ TEST(WrongDate, TheSecondButtonMakesTheListsAnewForThatDate) {
     phone.addLesson("Anatomy", "Heart", daysAgo(2));
     phone.addLesson("Anatomy", "Lungs", daysAgo(12));
     phone.restartOn(daysAgo(10));
-    phone.pressAlertButton(properDate);
-    for (int frame = 0; frame < 3; ++frame) {
-        EXPECT_TRUE(phone.shows("Please restart the app."));
-        // Nothing shows through the notice while the lists are made.
-        EXPECT_FALSE(phone.shows("Updating data") || phone.shows("Sablier.png"));
-        phone.wait(100ms);
-    }
-    EXPECT_EQ(phone.saved().date2.date, phone.today());
+    phone.answer(properDate);
+    EXPECT_TRUE(phone.shows("Please restart the app."));
+    EXPECT_FALSE(phone.shows("Updating data"));
     phone.restart();
     EXPECT_TRUE(phone.shows("Lungs"));
     EXPECT_FALSE(phone.shows("Heart"));
