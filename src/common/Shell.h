@@ -49,6 +49,10 @@ public:
     // A new group at the safe area's origin, above the title bar, that is removed with its owner.
     virtual Group& aboveTitleBar(Object& owner) = 0;
 
+    // A new group at the safe area's origin, above the home pages and fixed while they move, beneath the tab
+    // bar, the side menu and its screens. It outlives the pages' rebuilds; its maker removes it.
+    virtual Group& abovePages() = 0;
+
     // Opens the colour picker; the listener hears once, when it has closed, unless its owner has gone.
     virtual void pickColour(PickerButtons buttons, const Lifetime& owner, ColourListener listener) = 0;
 

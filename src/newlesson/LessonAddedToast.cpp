@@ -18,10 +18,10 @@ constexpr Milliseconds fading = 1500ms;
 
 }  // namespace
 
-void lessonAddedToast(Group& pages, const Context& context) {
+void lessonAddedToast(const Context& context) {
     const Grid& grid = context.grid;
     const Point at = grid.at(toastAt) - grid.origin();
-    Group& toast = pages.add();
+    Group& toast = context.shell.abovePages();
     addRectangle(toast, {at, grid.size(toastSize), palette::lightGrey, {}, grid.y(cornerRadius)});
     shrinkToWidth(addText(toast, {context.say(texts::lessonAdded), at, context.font(FontSize::size50),
                                   palette::toastGrey}),

@@ -5,8 +5,8 @@
 
 namespace varuno::newlesson {
 
-// Drawn into the layer of the home pages, above them and beneath the tab bar, the side menu and its screens.
-// It stays in place while the pages move, fades, and removes itself.
-void lessonAddedToast(Group& pages, const Context& context);
+// Above the home pages and beneath the side menu; it stays in place while the pages move, fades, and removes
+// itself.
+void lessonAddedToast(const Context& context);
 
 }  // namespace varuno::newlesson

@@ -136,9 +136,8 @@ void NewLessonPage::finishAdding() {
     resetLessonForm();
     shell_.refreshAfterChange(PageSet::WorkAndPlanning);
     offerForm();
-    // Beside the page rather than in it, so that the note stays put while the pages move, and outlives this
-    // page when the refresh has started a rollover.
-    lessonAddedToast(*parent()->parent(), context_);
+    // Not in the page, which a refresh that starts a rollover removes.
+    lessonAddedToast(context_);
 }
 
 }  // namespace varuno::newlesson

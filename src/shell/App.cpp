@@ -48,6 +48,10 @@ Group& App::aboveTitleBar(Object& owner) {
     return group;
 }
 
+Group& App::abovePages() {
+    return layers_.pages.add();
+}
+
 void App::pickColour(PickerButtons buttons, const Lifetime& owner, ColourListener listener) {
     layers_.covers.add<newlesson::ColourPicker>(
         context_, buttons,

@@ -27,6 +27,7 @@ public:
     void behindBusyOverlay(const Lifetime& owner, Action work) override;
     Group& openMenuScreen() override { return home_->menu().openMenuScreen(); }
     Group& aboveTitleBar(Object& owner) override;
+    Group& abovePages() override;
     void pickColour(PickerButtons buttons, const Lifetime& owner, ColourListener listener) override;
     void listenForSwipes(Object& surface, HomeScreen screen, ScrollView* list) override;
 
