@@ -41,5 +41,22 @@ TEST_F(Drawing, AnImageKeepsItsProportions) {
     EXPECT_NEAR(addImage(root, {.name = "Deploy.png", .size = {136, 0}}).bounds().height, 91, 0.01);
 }
 
+// The first copy of a drawing comes decoded ahead; once it is let go, the next one is read again.
+TEST_F(Drawing, AnImageLooksTheSameWhenShownAgain) {
+    for (const std::string name : {"Sablier.png", "Tuto 1.png"}) {
+        SCOPED_TRACE(name);
+        const auto colourOfAFreshCopy = [&] {
+            Image& image = addImage(root, {.name = name, .at = {540, 960}, .size = {1080, 1920}});
+            const Colour colour = handset.colourAt(540, 1000);
+            image.remove();
+            endEvent();
+            return colour;
+        };
+        const Colour first = colourOfAFreshCopy();
+        EXPECT_NE(first, handset.colourAt(540, 1000));
+        EXPECT_EQ(colourOfAFreshCopy(), first);
+    }
+}
+
 }  // namespace
 }  // namespace varuno::test

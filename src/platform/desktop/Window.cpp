@@ -1,6 +1,5 @@
 #include "platform/desktop/Window.h"
 
-#include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -44,7 +43,8 @@ Window::Window(Stage& stage, const QString& title) : stage_(stage), view_(&scene
     view_.setFocus();
 
     setWindowTitle(title);
-    setWindowIcon(QIcon(Pictures::pathOf("varuno.png")));
+    // With its format named, no image plugin is loaded to guess it.
+    setWindowIcon(QPixmap(Pictures::pathOf("varuno.png"), "png"));
     setMinimumSize((content.size() * smallestScale).toSize());
     const QSizeF room = QSizeF(screen()->availableSize()) * shareOfTheScreen;
     resize(content.size().scaled(room.boundedTo(content.size()), Qt::KeepAspectRatio).toSize());
