@@ -1,4 +1,3 @@
-#include <memory>
 #include <string>
 
 #include "platform/Desktop.h"
@@ -12,10 +11,9 @@ int main(int /*argc*/, char** argv) {
     const std::string title(texts::appName);
     const std::string inBothLanguages =
         std::string(texts::alreadyOpen.english) + "\n" + std::string(texts::alreadyOpen.french);
-    return runOnDesktop(argv[0],
-                        {.name = "varuno",
-                         .title = title,
-                         .storeName = VARUNO_STORE,
-                         .alreadyOpen = {title, inBothLanguages, {std::string(texts::ok.english)}},
-                         .start = [](Platform& platform) { return std::make_shared<shell::App>(platform); }});
+    return runOnDesktop(argv[0], {.name = "varuno",
+                                  .title = title,
+                                  .storeName = VARUNO_STORE,
+                                  .alreadyOpen = {title, inBothLanguages, {std::string(texts::ok.english)}},
+                                  .prepare = shell::App::readAhead});
 }

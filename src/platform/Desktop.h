@@ -11,14 +11,18 @@
 namespace varuno {
 
 struct DesktopApp {
+    // Makes the app, which lives until the window is closed.
+    using Start = std::function<std::shared_ptr<void>(Platform&)>;
+
     // Names the documents folder and the desktop entry.
     std::string name;
     std::string title;
     std::string storeName;
     // Shown instead of the app while another copy runs, since two would overwrite each other's data.
     Alert alreadyOpen;
-    // Makes the app, which lives until the window is closed.
-    std::function<std::shared_ptr<void>(Platform&)> start;
+    // Runs on a thread of its own while Qt and the window start, so it may use the documents alone; what it
+    // gives then starts the app in the window.
+    std::function<Start(Documents&)> prepare;
 };
 
 // Gives the exit status of the process.

@@ -11,10 +11,16 @@
 
 namespace varuno::shell {
 
-App::App(Platform& platform)
+DesktopApp::Start App::readAhead(Documents& documents) {
+    auto storage = std::make_shared<Storage>(documents);
+    storage->readAhead();
+    return [storage](Platform& platform) { return std::make_shared<App>(platform, std::move(*storage)); };
+}
+
+App::App(Platform& platform, Storage storage)
     : context_{platform, myData_, *this, Grid(platform.stage().display())},
       layers_(platform.stage().root(), context_.grid.origin()),
-      saver_(context_),
+      saver_(context_, std::move(storage)),
       dateGuard_(context_, layers_.overlays, {[this] { afterRollover(); }, [this] { afterWrongDate(); }}) {
     saver_.load();
     myData_.selectedList.name = myData_.listOfJs.front().name;

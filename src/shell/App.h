@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "platform/Desktop.h"
+
 #include "shell/DateGuard.h"
 #include "shell/Home.h"
 #include "shell/Layers.h"
@@ -12,7 +14,11 @@ namespace varuno::shell {
 
 class App final : public Shell {
 public:
-    explicit App(Platform& platform);
+    // Reads the files, on whichever thread calls it, and gives what starts the app on them.
+    static DesktopApp::Start readAhead(Documents& documents);
+
+    explicit App(Platform& platform) : App(platform, Storage(platform.documents())) {}
+    App(Platform& platform, Storage storage);
     App(const App&) = delete;
     App& operator=(const App&) = delete;
     ~App() override;

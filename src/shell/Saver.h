@@ -3,6 +3,7 @@
 
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "common/Context.h"
 #include "store/Storage.h"
@@ -11,7 +12,8 @@ namespace varuno::shell {
 
 class Saver {
 public:
-    explicit Saver(const Context& context) : context_(context), storage_(context.platform.documents()) {}
+    // The storage may have read its files ahead.
+    Saver(const Context& context, Storage storage) : context_(context), storage_(std::move(storage)) {}
 
     void load();
     void save(Files files);

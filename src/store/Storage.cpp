@@ -1,6 +1,7 @@
 #include "store/Storage.h"
 
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "store/Consistency.h"
@@ -8,6 +9,7 @@
 #include "store/Export.h"
 #include "store/Json.h"
 #include "store/JsonText.h"
+#include "store/RecordMembers.h"
 
 namespace varuno {
 namespace {
@@ -31,18 +33,37 @@ std::optional<std::string> freeNameFor(std::string_view name, const Documents& d
     return std::nullopt;
 }
 
+// Gives the file's member of `to` the value it has in `from`.
+void copyMember(MyData& to, const MyData& from, File file) {
+    visitFile(to, file, [&]<typename Member>(Member& member) {
+        visitFile(from, file, [&]<typename Copied>(const Copied& copied) {
+            if constexpr (std::is_same_v<Member, Copied>) member = copied;
+        });
+    });
+}
+
 }  // namespace
 
 Storage::Storage(Documents& documents) : documents_(documents), atomicFiles_(documents, namesOfAllFiles()) {}
 
-LoadReport Storage::load(MyData& myData, const ScreenMetrics& screen, DateParts today) {
+void Storage::readAhead() {
     // When this fails the files are read where they lie, and the next save reports it.
     std::ignore = atomicFiles_.settle();
 
-    LoadReport report;
-    myData = defaultMyData(screen.generalWidth, screen.generalHeight);
-    const Files lost = readFiles(myData, report);
-    checkUnusedFiles(report);
+    ReadFiles& files = readAhead_.emplace();
+    files.lost = readFiles(files.parsed, files.report);
+    checkUnusedFiles(files.report);
+}
+
+LoadReport Storage::load(MyData& myData, const ScreenMetrics& screen, DateParts today) {
+    if (!readAhead_) readAhead();
+    auto [parsed, lost, report] = std::move(*readAhead_);
+    readAhead_.reset();
+    myData = std::move(parsed);
+    const MyData defaults = defaultMyData(screen.generalWidth, screen.generalHeight);
+    for (const File file : everyFile) {
+        if (lost.contains(file)) copyMember(myData, defaults, file);
+    }
 
     Files changed = lost | restoreConsistency(myData, lost, today);
     if (!myData.work.fontSizes.isCalibrated()) {

@@ -39,6 +39,10 @@ class Storage {
 public:
     explicit Storage(Documents& documents);
 
+    // The part of a load that needs the files alone: it finishes or drops what the last run left half saved,
+    // then reads every file. It may run on another thread, before load; load does it otherwise.
+    void readAhead();
+
     // Fills myData, creating absent files and calibrating the font sizes where needed. The day lists are then
     // brought in step with the lessons, also with the default of a lost file; `today` serves only to replace
     // a missing stored day.
@@ -56,6 +60,12 @@ public:
     void saveNumberOfPixelsBottom(double numberOfPixelsBottom);
 
 private:
+    struct ReadFiles {
+        MyData parsed;
+        Files lost;  // which keep their defaults
+        LoadReport report;
+    };
+
     Files readFiles(MyData& myData, LoadReport& report);
     void checkUnusedFiles(LoadReport& report);
     template <typename Accepts>
@@ -65,6 +75,7 @@ private:
 
     Documents& documents_;
     AtomicFiles atomicFiles_;
+    std::optional<ReadFiles> readAhead_;
     std::map<std::string_view, std::string> onDisk_;  // by name; lacks a file whose bytes are not known
     Files unsaved_;
     std::vector<FileContent> unusedFilesToCreate_;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "store/BusyStore.h"
 #include "store/Export.h"
@@ -208,6 +209,24 @@ TEST(Storage, MovesADamagedFileAside) {
         EXPECT_EQ(run.documents.files[name + ".damaged-2"], bytes);
         EXPECT_EQ(AppRun(afterRestart(run.documents.files)).start(today).myData, run.myData);
     }
+}
+
+TEST(Storage, ReadsItsFilesAheadOnAnotherThread) {
+    Folder folder = busyFolder();
+    folder["listOfJs.json"] = "[]";
+    AppRun alone(folder);
+    alone.start(today);
+
+    AppRun ahead(folder);
+    std::thread([&] { ahead.storage.readAhead(); }).join();
+    // Nothing reads them again.
+    for (const auto& [name, bytes] : folder) ahead.documents.files[name] = "damaged";
+    ahead.start(today);
+
+    EXPECT_EQ(ahead.myData, alone.myData);
+    EXPECT_THAT(ahead.report.movedAside,
+                testing::ElementsAre(testing::FieldsAre("listOfJs.json", "listOfJs.json.damaged")));
+    EXPECT_EQ(ahead.documents.files["listOfJs.json.damaged"], "[]");
 }
 
 TEST(Storage, StartsOnAConsistentStoreWhicheverFileIsLost) {

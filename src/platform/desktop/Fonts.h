@@ -2,13 +2,19 @@
 #pragma once
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <map>
+#include <thread>
 
 namespace varuno {
 
 class Fonts {
 public:
+    // Qt's first look at the system's fonts takes milliseconds, so a thread takes it while the window and the
+    // files are made ready. The font database guards itself: a measure taken meanwhile waits for it.
+    Fonts() : firstLook_([] { QFontDatabase::families(); }) {}
+
     struct Face {
         QFont font;
         QFontMetricsF metrics;
@@ -33,6 +39,7 @@ public:
 
 private:
     std::map<int, Face> faces_;
+    std::jthread firstLook_;
 };
 
 }  // namespace varuno
