@@ -4,14 +4,14 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
-#include <atomic>
 #include <future>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
+
+#include "platform/desktop/AheadDecoding.h"
 
 namespace varuno {
 
@@ -33,28 +33,6 @@ private:
     QImage pixels_;
     double aspect_ = 1;
     std::vector<QPixmap> scaled_;
-};
-
-// Every embedded drawing is decoded while the app starts, so that the first paints do not wait for them.
-// Each is handed over once: a drawing shown again after it was let go is read again.
-class AheadDecoding {
-public:
-    explicit AheadDecoding(const std::vector<QString>& paths);
-    AheadDecoding(const AheadDecoding&) = delete;
-    AheadDecoding& operator=(const AheadDecoding&) = delete;
-    ~AheadDecoding();
-
-    // Its pixels: a null image for a slide; no future at all once it was handed over.
-    std::future<QImage> take(const QString& path);
-
-private:
-    void decodeUntilDone(const std::stop_token& stop);
-
-    std::vector<QString> paths_;
-    std::vector<std::promise<QImage>> decoded_;
-    std::map<QString, std::future<QImage>> waiting_;
-    std::atomic<std::size_t> next_ = 0;
-    std::vector<std::jthread> threads_;
 };
 
 class Pictures {
