@@ -14,8 +14,9 @@
 namespace varuno {
 namespace {
 
-// Measuring is costly, and this many bytes of a long text nearly always tell that it is too wide.
+// Measuring is costly, and so much of a long text nearly always tells that it is too wide or too tall.
 constexpr std::size_t tellingBytes = 400;
+constexpr qsizetype tellingLength = 400;
 constexpr double unboundedWidth = 4'000'000;
 // To wrap at words, Qt reads a broken word to its end for each of its lines.
 constexpr qsizetype longestWrappedWord = 200;
@@ -28,6 +29,11 @@ std::vector<qsizetype> cuttingPoints(const QString& text) {
     return points;
 }
 
+// Keeps a character whole.
+qsizetype lengthOfBeginning(const QString& text) {
+    return text.at(tellingLength - 1).isHighSurrogate() ? tellingLength - 1 : tellingLength;
+}
+
 QTextOption::WrapMode wrapModeFor(const QString& text) {
     qsizetype wordLength = 0;
     for (const QChar character : text) {
@@ -37,12 +43,15 @@ QTextOption::WrapMode wrapModeFor(const QString& text) {
     return QTextOption::WrapAtWordBoundaryOrAnywhere;
 }
 
-// Stops at the first line that reaches below the height.
+// Stops at the first line that reaches below the height. Given a length, it lays out only the beginning of
+// the text, wrapped as the whole would be.
 std::unique_ptr<QTextLayout> brokenIntoLines(std::string_view text, const Fonts::Face& face, double wrapWidth,
-                                             double height = std::numeric_limits<double>::infinity()) {
-    auto lines = std::make_unique<QTextLayout>(toQt(text).replace(u'\n', QChar::LineSeparator), face.font);
+                                             double height = std::numeric_limits<double>::infinity(),
+                                             qsizetype length = -1) {
+    const QString whole = toQt(text).replace(u'\n', QChar::LineSeparator);
+    auto lines = std::make_unique<QTextLayout>(whole.left(length < 0 ? whole.size() : length), face.font);
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
-    option.setWrapMode(wrapModeFor(lines->text()));
+    option.setWrapMode(wrapModeFor(whole));
     lines->setTextOption(option);
     lines->setCacheEnabled(true);
     lines->beginLayout();
@@ -96,7 +105,14 @@ bool Text::isWiderThan(double limit) const {
 
 bool Text::isTallerThan(double limit) const {
     const auto& face = stage().fonts().face(fontSize_);
-    return brokenIntoLines(text_, face, wrapWidth_, limit)->lineCount() * face.height > limit;
+    const auto tallerUpTo = [&](qsizetype length) {
+        return brokenIntoLines(text_, face, wrapWidth_, limit, length)->lineCount() * face.height > limit;
+    };
+    // A beginning needs no more lines than the whole, and one that is already too tall is far cheaper to lay
+    // out.
+    const QString whole = toQt(text_);
+    if (whole.size() > 2 * tellingLength && tallerUpTo(lengthOfBeginning(whole))) return true;
+    return tallerUpTo(-1);
 }
 
 void Text::cutToWidth(double limit) {

@@ -37,6 +37,32 @@ TEST_F(Drawing, TextsAreMeasuredAsTypedAndScaleEvenly) {
               (Size{120, 3 * plain.height}));
 }
 
+// Its beginning alone may tell that a long text is too tall, if it wraps as the whole text does: in some of
+// these the last word is too long to wrap at words.
+TEST_F(Drawing, ALongTextIsTallerExactlyWhenItsLinesAre) {
+    std::vector<std::string> texts{std::string(5000, 'w')};
+    for (const std::size_t wordLength : {20, 45, 70}) {
+        std::string text;
+        while (text.size() < 850) text += std::string(wordLength, 'w') + " ";
+        texts.push_back(text + std::string(250, 'w'));
+    }
+    std::string emoji;
+    for (int i = 0; i < 300; ++i) emoji += "\U0001F600";
+    texts.push_back(emoji);
+
+    for (const std::string& text : texts) {
+        for (const int fontSize : {10, 20}) {
+            const Text& wrapped = addText(root, {.text = text, .fontSize = fontSize, .wrapWidth = 300});
+            const double line = addText(root, {.text = "w", .fontSize = fontSize}).height();
+            for (double limit = line / 2; limit < wrapped.height() + line; limit += line) {
+                SCOPED_TRACE(text.substr(0, 30) + " at " + std::to_string(fontSize) + " under " +
+                             std::to_string(limit));
+                EXPECT_EQ(wrapped.isTallerThan(limit), wrapped.height() > limit);
+            }
+        }
+    }
+}
+
 TEST_F(Drawing, AnImageKeepsItsProportions) {
     EXPECT_NEAR(addImage(root, {.name = "Deploy.png", .size = {136, 0}}).bounds().height, 91, 0.01);
 }
