@@ -16,7 +16,7 @@ namespace {
 
 // Measuring is costly, and so much of a long text nearly always tells that it is too wide or too tall.
 constexpr std::size_t tellingBytes = 400;
-constexpr qsizetype tellingLength = 400;
+constexpr auto tellingLength = static_cast<qsizetype>(tellingBytes);
 constexpr double unboundedWidth = 4'000'000;
 // To wrap at words, Qt reads a broken word to its end for each of its lines.
 constexpr qsizetype longestWrappedWord = 200;
