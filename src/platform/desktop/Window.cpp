@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include "platform/Stage.h"
@@ -43,8 +44,9 @@ Window::Window(Stage& stage, const QString& title) : stage_(stage), view_(&scene
     view_.setFocus();
 
     setWindowTitle(title);
-    // With its format named, no image plugin is loaded to guess it.
-    setWindowIcon(QPixmap(Pictures::pathOf("varuno.png"), "png"));
+    // Read only after the first paint, which it would delay. With its format named, no image plugin is loaded
+    // to guess it.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(QPixmap(Pictures::pathOf("varuno.png"), "png")); });
     setMinimumSize((content.size() * smallestScale).toSize());
     const QSizeF room = QSizeF(screen()->availableSize()) * shareOfTheScreen;
     resize(content.size().scaled(room.boundedTo(content.size()), Qt::KeepAspectRatio).toSize());
