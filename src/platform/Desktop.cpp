@@ -3,9 +3,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QStandardPaths>
+#include <clocale>
 #include <cstdlib>
-#include <functional>
 #include <future>
+#include <optional>
 #include <thread>
 
 #include <fontconfig/fontconfig.h>
@@ -22,6 +23,25 @@ std::filesystem::path documentsFolder() {
     return QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).toStdString();
 }
 
+// QApplication sets the process's locale as it starts, which would change how a number is read meanwhile on
+// another thread.
+class CLocaleOfThisThread {
+public:
+    CLocaleOfThisThread() : locale_(newlocale(LC_ALL_MASK, "C", nullptr)) {
+        if (locale_) uselocale(locale_);
+    }
+    CLocaleOfThisThread(const CLocaleOfThisThread&) = delete;
+    CLocaleOfThisThread& operator=(const CLocaleOfThisThread&) = delete;
+    ~CLocaleOfThisThread() {
+        if (!locale_) return;
+        uselocale(LC_GLOBAL_LOCALE);
+        freelocale(locale_);
+    }
+
+private:
+    locale_t locale_;
+};
+
 int refuseToStart(const Alert& reason) {
     AlertBox box(reason, nullptr, [](std::size_t) { QApplication::exit(); });
     box.show();
@@ -33,15 +53,27 @@ int refuseToStart(const Alert& reason) {
 
 int runOnDesktop(char* program, const DesktopApp& app) {
     // Reading the system's font configuration takes about ten milliseconds, which Qt would spend only once
-    // it has started.
-    const std::jthread fontConfiguration([] { FcInit(); });
+    // it has started. Qt takes the startup notice's identifier out of the environment as it starts, which
+    // must not happen while fontconfig reads it; with a notice, fontconfig waits for Qt.
+    std::optional<std::jthread> fontConfiguration;
+    if (!std::getenv("DESKTOP_STARTUP_ID")) {
+        fontConfiguration.emplace([] {
+            const CLocaleOfThisThread locale;
+            FcInit();
+        });
+    }
     QApplication::setApplicationName(toQt(app.name));
     QApplication::setDesktopFileName(toQt(app.name));
     Documents documents(documentsFolder());
     const FolderLock lock(documentsFolder());
     // The files are read while Qt and the window start, once nothing else can write them.
     std::future<DesktopApp::Start> prepared;
-    if (!lock.isHeldByAnother()) prepared = std::async(std::launch::async, app.prepare, std::ref(documents));
+    if (!lock.isHeldByAnother()) {
+        prepared = std::async(std::launch::async, [&] {
+            const CLocaleOfThisThread locale;
+            return app.prepare(documents);
+        });
+    }
 
     int argc = 1;
     const QApplication application(argc, &program);

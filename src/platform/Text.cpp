@@ -14,7 +14,8 @@
 namespace varuno {
 namespace {
 
-// Measuring is costly, and so much of a long text nearly always tells that it is too wide or too tall.
+// Measuring is costly, and so much of a long text nearly always tells that it is too wide or too tall: so
+// many bytes for its width, so many UTF-16 units for its height.
 constexpr std::size_t tellingBytes = 400;
 constexpr auto tellingLength = static_cast<qsizetype>(tellingBytes);
 constexpr double unboundedWidth = 4'000'000;
@@ -29,9 +30,11 @@ std::vector<qsizetype> cuttingPoints(const QString& text) {
     return points;
 }
 
-// Keeps a character whole.
+// Keeps the last character whole, with its accents.
 qsizetype lengthOfBeginning(const QString& text) {
-    return text.at(tellingLength - 1).isHighSurrogate() ? tellingLength - 1 : tellingLength;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    characters.setPosition(tellingLength);
+    return characters.isAtBoundary() ? tellingLength : characters.toPreviousBoundary();
 }
 
 QTextOption::WrapMode wrapModeFor(const QString& text) {

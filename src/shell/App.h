@@ -14,7 +14,7 @@ namespace varuno::shell {
 
 class App final : public Shell {
 public:
-    // Reads the files, on whichever thread calls it, and gives what starts the app on them.
+    // Reads the files, on whichever thread calls it, and gives what starts the app on them, once.
     static DesktopApp::Start readAhead(Documents& documents);
 
     explicit App(Platform& platform) : App(platform, Storage(platform.documents())) {}

@@ -57,15 +57,16 @@ void Storage::readAhead() {
 
 LoadReport Storage::load(MyData& myData, const ScreenMetrics& screen, DateParts today) {
     if (!readAhead_) readAhead();
-    auto [parsed, lost, report] = std::move(*readAhead_);
+    ReadFiles files = std::move(*readAhead_);
     readAhead_.reset();
-    myData = std::move(parsed);
+    myData = std::move(files.parsed);
     const MyData defaults = defaultMyData(screen.generalWidth, screen.generalHeight);
     for (const File file : everyFile) {
-        if (lost.contains(file)) copyMember(myData, defaults, file);
+        if (files.lost.contains(file)) copyMember(myData, defaults, file);
     }
 
-    Files changed = lost | restoreConsistency(myData, lost, today);
+    LoadReport report = std::move(files.report);
+    Files changed = files.lost | restoreConsistency(myData, files.lost, today);
     if (!myData.work.fontSizes.isCalibrated()) {
         myData.work.fontSizes = calibrateFontSizes(screen);
         changed |= File::work;

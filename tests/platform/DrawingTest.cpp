@@ -46,9 +46,13 @@ TEST_F(Drawing, ALongTextIsTallerExactlyWhenItsLinesAre) {
         while (text.size() < 850) text += std::string(wordLength, 'w') + " ";
         texts.push_back(text + std::string(250, 'w'));
     }
-    std::string emoji;
-    for (int i = 0; i < 300; ++i) emoji += "\U0001F600";
-    texts.push_back(emoji);
+    std::string wideWords;
+    while (wideWords.size() < 400) wideWords += std::string(10, 'W') + " ";
+    texts.push_back(wideWords + std::string(450, '.'));
+    // Two UTF-16 units each, so that 400 of them would end inside the 200th face.
+    std::string faces = "a";
+    for (int i = 0; i < 401; ++i) faces += "\U0001F600";
+    texts.push_back(faces);
 
     for (const std::string& text : texts) {
         for (const int fontSize : {10, 20}) {

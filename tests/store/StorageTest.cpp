@@ -211,7 +211,7 @@ TEST(Storage, MovesADamagedFileAside) {
     }
 }
 
-TEST(Storage, ReadsItsFilesAheadOnAnotherThread) {
+TEST(Storage, ALoadAfterReadingAheadReadsNothingAgainAndTellsWhatTheReadFound) {
     Folder folder = busyFolder();
     folder["listOfJs.json"] = "[]";
     AppRun alone(folder);

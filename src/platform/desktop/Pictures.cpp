@@ -48,8 +48,10 @@ Picture::Picture(QImage pixels) : pixels_(std::move(pixels)), aspect_(aspectOf(p
 QPixmap Picture::scaledTo(QSize size) {
     const auto known = std::ranges::find(scaled_, size, &QPixmap::size);
     if (known != scaled_.end()) return *known;
-    if (decodedAhead_.valid()) pixels_ = decodedAhead_.get();
-    const QImage source = pixels_.isNull() ? QImage(path_, "png") : pixels_;
+    // The pixels decoded ahead serve once: a picture on screen keeps only its scaled copies, and any other
+    // size is read again.
+    QImage source = decodedAhead_.valid() ? decodedAhead_.get() : pixels_;
+    if (source.isNull() && !path_.isEmpty()) source = QImage(path_, "png");
     if (source.isNull() || size.isEmpty()) return {};
     if (scaled_.size() == sizesKept) scaled_.erase(scaled_.begin());
     return scaled_.emplace_back(

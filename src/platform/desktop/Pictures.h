@@ -18,7 +18,7 @@ namespace varuno {
 class Picture {
 public:
     // Waits for the pixels decoded ahead, if any, only when it is first painted.
-    explicit Picture(QString path, std::future<QImage> decodedAhead = {});
+    Picture(QString path, std::future<QImage> decodedAhead);
     explicit Picture(QImage pixels);
 
     // Width over height.

@@ -44,8 +44,8 @@ Window::Window(Stage& stage, const QString& title) : stage_(stage), view_(&scene
     view_.setFocus();
 
     setWindowTitle(title);
-    // Read only after the first paint, which it would delay. With its format named, no image plugin is loaded
-    // to guess it.
+    // Read once the app has started, so that it does not hold up the first screen. With its format named, no
+    // image plugin is loaded to guess it.
     QTimer::singleShot(0, this, [this] { setWindowIcon(QPixmap(Pictures::pathOf("varuno.png"), "png")); });
     setMinimumSize((content.size() * smallestScale).toSize());
     const QSizeF room = QSizeF(screen()->availableSize()) * shareOfTheScreen;
