@@ -4,6 +4,7 @@
 #include <QRegularExpressionValidator>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/Stage.h"
 #include "platform/desktop/Conversions.h"
@@ -28,22 +29,40 @@ void takeDigitsOnly(QLineEdit& edit) {
     edit.setInputMethodHints(Qt::ImhDigitsOnly);
 }
 
-// Pasted line breaks show as blanks in the field, but would stay in its text.
-void joinLines(QLineEdit& edit) {
+// A name may be as long as the user likes; the widget would keep only its first 32,767 characters.
+constexpr int noLimit = std::numeric_limits<int>::max();
+
+// Pasted line breaks show as blanks in the field, but would stay in its text, and so would the other
+// control characters (tab, escape, NUL and the like), which nothing shows and every file would carry.
+QString cleaned(QString text) {
     static const QRegularExpression lineBreak(QStringLiteral("\\R"));
-    if (edit.text().contains(lineBreak)) edit.setText(edit.text().replace(lineBreak, QStringLiteral(" ")));
+    text.replace(lineBreak, QStringLiteral(" "));
+    text.removeIf([](QChar character) { return character.category() == QChar::Other_Control; });
+    return text;
+}
+
+// Keeps the cursor after what was before it.
+void clean(QLineEdit& edit) {
+    const QString text = edit.text();
+    const QString kept = cleaned(text);
+    if (kept == text) return;
+    const auto cursor = cleaned(text.left(edit.cursorPosition())).size();
+    edit.setText(kept);
+    edit.setCursorPosition(static_cast<int>(cursor));
 }
 
 }  // namespace
 
 TextField::TextField(Group& parent, const TextFieldLook& look)
     : Object(parent),
-      edit_(new QLineEdit(toQt(look.text), &stage().window().surface())),
+      edit_(new QLineEdit(&stage().window().surface())),
       box_(Box::anchored(look.size, anchor::centre)),
       longest_(look.longest),
       fontSize_(look.fontSize > 0 ? look.fontSize : look.size.height * fontShareOfHeight) {
     setPosition(look.at);
     edit_->hide();
+    edit_->setMaxLength(noLimit);
+    edit_->setText(toQt(look.text));
     edit_->setFrame(false);
     edit_->setPalette(withoutBackground(edit_->palette()));
     edit_->setPlaceholderText(toQt(look.placeholder));
@@ -94,7 +113,7 @@ void TextField::placeNativeField() {
 
 void TextField::edited() {
     if (isRemoved()) return;
-    joinLines(*edit_);
+    clean(*edit_);
     if (longest_ > 0 && edit_->text().size() > longest_) edit_->setText(edit_->text().left(longest_));
     if (const auto listener = editListener_) listener(text());
 }

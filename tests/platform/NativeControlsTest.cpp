@@ -62,6 +62,37 @@ TEST_F(Fields, PastedLinesBecomeOne) {
     EXPECT_THAT(heard, ElementsAre("The heart "));
 }
 
+TEST_F(Fields, DropControlCharactersAndKeepTheCursorAfterWhatCameBefore) {
+    addTextField(root, {.at = {500, 300}, .size = {800, 100}, .text = "Heart"},
+                 [this](const std::string& text) { heard = {text}; });
+    QString pasted;
+    for (const char16_t control : {0x00, 0x09, 0x1b, 0x1f, 0x7f, 0x80, 0x9f}) {
+        pasted += QChar(control);
+        pasted += u'x';
+    }
+    pasted += QChar(0x85);
+    auto& edit = *handset.window().findChild<QLineEdit*>();
+    edit.setCursorPosition(2);
+    QApplication::clipboard()->setText(pasted);
+    edit.paste();
+    EXPECT_THAT(heard, ElementsAre("Hexxxxxxx art"));
+    EXPECT_EQ(edit.cursorPosition(), 10);
+}
+
+TEST_F(Fields, KeepTextsOfAnyLength) {
+    const std::string pasted(40'000, 'a');
+    TextField& field = addTextField(root, {.at = {500, 300}, .size = {800, 100}, .text = "b"},
+                                    [this](const std::string& text) { heard = {text}; });
+    auto& edit = *handset.window().findChild<QLineEdit*>();
+    edit.end(false);
+    QApplication::clipboard()->setText(QString::fromStdString(pasted));
+    edit.paste();
+    ASSERT_THAT(heard, testing::SizeIs(1));
+    EXPECT_EQ(heard[0], "b" + pasted);
+    field.setText(pasted + pasted);
+    EXPECT_EQ(field.text(), pasted + pasted);
+}
+
 TEST_F(Fields, ANumberFieldKeepsItsFirstDigitsOnly) {
     addTextField(root, {.at = {500, 300}, .size = {800, 100}, .keyboard = Keyboard::Number, .longest = 2},
                  [this](const std::string& text) { heard = {text}; });
