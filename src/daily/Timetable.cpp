@@ -1,12 +1,13 @@
 #include "daily/Timetable.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "common/Fitting.h"
 #include "common/Palette.h"
+#include "daily/BoxTimes.h"
 #include "daily/OverlapCounts.h"
 #include "daily/PlanningMode.h"
 #include "daily/ShownEntries.h"
@@ -30,7 +31,10 @@ constexpr double cornerRadius = 12;
 constexpr double boxOpacity = 0.95;
 // In a box as wide as the band.
 constexpr double nameWidth = 500;
-constexpr Point timeInset{5, 25};
+// From the box's left edge; the height of the times is the concern of placeTimes().
+constexpr double timeInset = 5;
+// Between the start and the end on one line.
+constexpr const char* timesBetween = " - ";
 constexpr int mostColumnsWithLargeTimes = 3;
 
 constexpr double squareInset = 50;
@@ -128,30 +132,46 @@ void Timetable::drawBox(const Slot& slot, const Box& box) {
     const Point centre = grid_.at(box.centre());
     addRectangle(
         list, {centre, grid_.size(box.size()), slot.colour.withAlpha(boxOpacity), {}, grid_.y(cornerRadius)});
+    Text& name = fitText(addText(list, {slot.entry->name, centre, font(FontSize::size60), palette::white}),
+                         grid_, {nameWidth * slot.placement.width()});
+    keepClear(name, slot, box, writeTimes(slot, box, name.width()));
+}
 
+// A box too short for the start above the end has them on one line, when that leaves the name as wide as
+// it is, or else the start alone.
+std::vector<const Text*> Timetable::writeTimes(const Slot& slot, const Box& box, double widthOfName) {
     const bool isNarrow = slot.placement.division > mostColumnsWithLargeTimes * slot.placement.span;
-    const auto writeTime = [&](const NumberOrText& hour, const NumberOrText& minute, double y) -> Text& {
-        return addText(list,
-                       {hour.text() + ":" + minute.text(), grid_.at(box.left + timeInset.x, y),
-                        font(isNarrow ? FontSize::size30 : FontSize::size40), palette::white, anchor::left});
-    };
+    const int fontSize = font(isNarrow ? FontSize::size30 : FontSize::size40);
     const TimeSlot& times = slot.entry->slot;
-    const std::array<const Text*, 2> beside{
-        &writeTime(times.hour, times.minute, box.top + timeInset.y),
-        &writeTime(times.hour1, times.minute1, box.bottom() - timeInset.y)};
-    writeName(slot, box, beside);
+    const std::string start = times.hour.text() + ":" + times.minute.text();
+    const std::string end = times.hour1.text() + ":" + times.minute1.text();
+    const std::string oneLine = start + timesBetween + end;
+
+    const double left = grid_.x(box.left + timeInset);
+    const double lineRight = nameRight(box) - widthOfName - grid_.x(nameMargin);
+    const Size line = stage().measure(oneLine, fontSize);
+    const PlacedTimes placed = placeTimes({.boxHeight = box.height,
+                                           .lineHeight = line.height / grid_.y(1),
+                                           .oneLineWidth = line.width / grid_.x(1),
+                                           .oneLineRoom = (lineRight - left) / grid_.x(1)});
+
+    const auto write = [&](std::string_view text, double y) -> const Text* {
+        return &addText(scrollView_.content(),
+                        {text, {left, grid_.y(box.top + y)}, fontSize, palette::white, anchor::left});
+    };
+    switch (placed.form) {
+        case TimesForm::TwoLines: return {write(start, placed.firstY), write(end, placed.secondY)};
+        case TimesForm::OneLine: return {write(oneLine, placed.firstY)};
+        case TimesForm::StartAlone: return {write(start, placed.firstY)};
+    }
+    return {};
 }
 
 // In a narrow box the name keeps clear of the times and of the tick square, in the room that they leave.
-void Timetable::writeName(const Slot& slot, const Box& box, std::span<const Text* const> times) {
-    const double width = nameWidth * slot.placement.width();
-    Text& name = fitText(addText(scrollView_.content(), {slot.entry->name, grid_.at(box.centre()),
-                                                         font(FontSize::size60), palette::white}),
-                         grid_, {width});
+void Timetable::keepClear(Text& name, const Slot& slot, const Box& box, std::span<const Text* const> times) {
     const double margin = grid_.x(nameMargin);
     double left = grid_.x(box.left) + margin;
-    double right = grid_.x(box.right()) - margin;
-    if (day_ == Day::Today) right -= grid_.x(squareInset) + grid_.y(squaresLook.halfOuterSide());
+    const double right = nameRight(box);
     for (const Text* time : times) {
         const Box bounds = time->bounds();
         if (bounds.top < name.bounds().bottom() && name.bounds().top < bounds.bottom())
@@ -159,8 +179,15 @@ void Timetable::writeName(const Slot& slot, const Box& box, std::span<const Text
     }
     const Box bounds = name.bounds();
     if ((bounds.left >= left && bounds.right() <= right) || right - left < grid_.x(narrowestRoom)) return;
-    fitText(name, grid_, {std::min(width, (right - left) / grid_.x(1))});
+    fitText(name, grid_, {std::min(nameWidth * slot.placement.width(), (right - left) / grid_.x(1))});
     name.setX((left + right) / 2);
+}
+
+// In content units: short of the box's edge and of its tick square.
+double Timetable::nameRight(const Box& box) const {
+    double right = grid_.x(box.right()) - grid_.x(nameMargin);
+    if (day_ == Day::Today) right -= grid_.x(squareInset) + grid_.y(squaresLook.halfOuterSide());
+    return right;
 }
 
 double Timetable::yOf(int minutes) const {

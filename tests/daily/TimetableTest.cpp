@@ -73,6 +73,36 @@ TEST(Timetable, ANameInANarrowBoxKeepsClearOfItsTimesAndOfItsTickSquare) {
     }
 }
 
+TEST(Timetable, AShortBoxHasItsTimesOnOneLineOrItsStartAloneAndNoTextCoversAnother) {
+    const std::vector<TimeSlot> slots{
+        {"9", "00", "9", "10"}, {"10", "00", "10", "20"}, {"11", "00", "11", "30"}, {"12", "00", "12", "45"}};
+    for (const Day day : {Day::Today, Day::Tomorrow}) {
+        for (const Display& display : {plainDisplay, displayWithInsets, tabletDisplay}) {
+            Planner phone({.display = display});
+            phone.learnMany(4);
+            phone.plan(day, slots);
+            if (day == Day::Tomorrow) phone.tap(520, 1870);
+            std::vector<Seen> inBoxes;
+            for (const Seen& text : phone.texts()) {
+                if (text.box.left > 100 && text.box.bottom() < 1820 && text.box.top > 350)
+                    inBoxes.push_back(text);
+            }
+            std::vector<std::string> words;
+            for (const Seen& text : inBoxes) words.push_back(text.text);
+            EXPECT_THAT(words, testing::UnorderedElementsAre("9:00", "Lesson 1", "10:00 - 10:20", "Lesson 2",
+                                                             "11:00 - 11:30", "Lesson 3", "12:00", "12:45",
+                                                             "Lesson 4"));
+            for (std::size_t i = 0; i < inBoxes.size(); ++i) {
+                for (std::size_t j = i + 1; j < inBoxes.size(); ++j)
+                    EXPECT_FALSE(inBoxes[i].box.overlaps(inBoxes[j].box))
+                        << inBoxes[i].text << " " << inBoxes[j].text;
+            }
+            EXPECT_THAT(phone.find("10:00 - 10:20"), StartsAt(125, 600));
+            EXPECT_THAT(phone.find("9:00"), StartsAt(125, 437.5));
+        }
+    }
+}
+
 TEST(Timetable, ADayOfSlotsWithoutLengthShowsItsHoursAlone) {
     Planner phone;
     phone.learnThreeLessons();
