@@ -41,7 +41,8 @@ void DailyPages::freezeArrow() {
 }
 
 void DailyPages::endFirstLessonHint() {
-    if (workOfTheDayPage_) workOfTheDayPage_->firstLessonHint().remove();
+    if (workOfTheDayPage_ && workOfTheDayPage_->firstLessonHint())
+        workOfTheDayPage_->firstLessonHint()->end();
 }
 
 void DailyPages::relabel() {

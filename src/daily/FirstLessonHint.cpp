@@ -25,8 +25,9 @@ constexpr Milliseconds timeOff = 500ms;
 
 }  // namespace
 
-FirstLessonHint::FirstLessonHint(Group& page, const Context& context) : View(page, context) {
-    writeText();
+FirstLessonHint::FirstLessonHint(Group& page, const Context& context, Group& textLayer)
+    : View(page, context) {
+    writeText(textLayer);
     drawArrow();
     myData_.work.tuto11WFT = true;
     timers().every(blinkPeriod, arrowToShowTuto_->lifetime(), [this] { blink(); });
@@ -39,11 +40,16 @@ void FirstLessonHint::freeze() {
     drawArrow();
 }
 
-void FirstLessonHint::writeText() {
-    Text& addLessonTextTuto =
-        addText(*this, {say(texts::addFirstLesson), grid_.at(textAt), font(FontSize::size70), palette::red,
-                        anchor::centre, grid_.generalWidth(), Align::Centre});
-    fitWrappedText(addLessonTextTuto, grid_.y(textHeight));
+void FirstLessonHint::end() {
+    addLessonTextTuto_.remove();
+    remove();
+}
+
+void FirstLessonHint::writeText(Group& layer) {
+    addLessonTextTuto_ =
+        fitWrappedText(addText(layer, {say(texts::addFirstLesson), grid_.at(textAt), font(FontSize::size70),
+                                       palette::red, anchor::centre, grid_.generalWidth(), Align::Centre}),
+                       grid_.y(textHeight));
 }
 
 void FirstLessonHint::drawArrow() {

@@ -2,21 +2,27 @@
 #pragma once
 
 #include "common/View.h"
+#include "platform/Text.h"
 
 namespace varuno::daily {
 
 class FirstLessonHint : public View {
 public:
-    FirstLessonHint(Group& page, const Context& context);
+    // The text goes into `textLayer`, which lies behind the page's other hints; the arrow, into the hint
+    // itself, which the page adds in front of them.
+    FirstLessonHint(Group& page, const Context& context, Group& textLayer);
 
     // The arrow stays in view.
     void freeze();
+    // Takes the text away with the arrow.
+    void end();
 
 private:
-    void writeText();
+    void writeText(Group& layer);
     void drawArrow();
     void blink();
 
+    Handle<Text> addLessonTextTuto_;
     Handle<Object> arrowToShowTuto_;
 };
 

@@ -39,9 +39,11 @@ void WorkOfTheDayPage::drawList() {
     scrollView_.writeEmptyText(Day::Today);
 }
 
+// The first-lesson text lies under the tick hint's veil, and its arrow above it.
 void WorkOfTheDayPage::drawHints() {
-    if (myData_.work.tuto1WFT.isTrue()) firstLessonHint_ = add<FirstLessonHint>(context_);
+    Group* firstLessonText = myData_.work.tuto1WFT.isTrue() ? &add() : nullptr;
     if (!myData_.workForToday.topic.empty()) showTickHint(*this, context_);
+    if (firstLessonText) firstLessonHint_ = add<FirstLessonHint>(context_, *firstLessonText);
 }
 
 }  // namespace varuno::daily

@@ -119,6 +119,21 @@ TEST(FirstLessonHint, EndsWithTheHintsOfTheNewLessonPage) {
     EXPECT_FALSE(phone.shows(addFirstClass));
 }
 
+TEST(FirstLessonHint, ItsArrowStandsAboveTheVeilOfTheTickHintAndItsTextBeneath) {
+    Planner phone({.experience = Experience::Beginner});
+    phone.learnThreeLessons();
+    ASSERT_TRUE(phone.myData().work.tuto2WFT.isTrue());
+    const auto colourOfTheArrow = [&] {
+        const Point middle = phone.find(arrow).centre();
+        return phone.colourAt(middle.x, middle.y);
+    };
+    EXPECT_EQ(colourOfTheArrow(), palette::red);
+    EXPECT_LT(phone.colourAt(540, 1200).red, 0.5) << "the red text lies under the veil";
+    phone.openMenu();
+    phone.tapBackArrow();
+    EXPECT_EQ(colourOfTheArrow(), palette::red);
+}
+
 TEST(TickHint, WaitsForALessonAndTakesTheTouchThatDismissesIt) {
     Planner phone({.experience = Experience::Beginner});
     phone.tap(125, 525);
