@@ -40,7 +40,8 @@ public:
     std::string placeholder() const;
     void setPlaceholder(std::string_view placeholder);
 
-    // Called with the whole text after each edit by the user.
+    // Called with the whole text after each edit by the user, who can type or paste no control character:
+    // line breaks become blanks and the others are dropped.
     void onEdit(EditListener listener) { editListener_ = std::move(listener); }
 
     Box localBounds() const override { return box_; }
