@@ -18,16 +18,14 @@ namespace varuno {
 
 // What the user must be told after a load; all empty after an ordinary one.
 struct LoadReport {
-    struct MovedFile {
-        std::string name;
-        std::string newName;
-    };
+    using MovedFile = varuno::MovedFile;
     struct StuckFile {
         std::string name;
         std::error_code error;
     };
 
-    // Damaged files, kept under a new name and replaced by their defaults.
+    // Damaged files, kept under a new name and replaced by their defaults, and what was found in the way of
+    // a half-finished save.
     std::vector<MovedFile> movedAside{};
     // A damaged file that could not be moved. Nothing is written in this run: every save gives its error.
     std::optional<StuckFile> stuck{};
@@ -56,7 +54,7 @@ public:
     // export, it is left untouched and that is no error.
     [[nodiscard]] std::error_code saveExport(const MyData& myData);
 
-    // Nothing reads this file, so a failure is not worth reporting.
+    // Replaced atomically like the others; nothing reads this file, so a failure is not worth reporting.
     void saveNumberOfPixelsBottom(double numberOfPixelsBottom);
 
 private:
@@ -67,7 +65,7 @@ private:
     };
 
     Files readFiles(MyData& myData, LoadReport& report);
-    void checkUnusedFiles(LoadReport& report);
+    void checkUnusedFiles();
     template <typename Accepts>
     std::optional<std::string> readOrMoveAside(std::string_view name, LoadReport& report, Accepts accepts);
     void moveAside(std::string_view name, std::error_code readError, LoadReport& report);

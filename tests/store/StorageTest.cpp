@@ -15,17 +15,6 @@ namespace {
 
 using nlohmann::json;
 
-Folder busyFolder() {
-    AppRun run;
-    run.start(today);
-    const FontSizeTable fontSizes = run.myData.work.fontSizes;
-    run.myData = busyStore();
-    run.myData.work.fontSizes = fontSizes;
-    run.myData.work.firstTime = false;
-    EXPECT_FALSE(run.save(allFiles));
-    return run.documents.files;
-}
-
 Folder afterRestart(const Folder& folder) {
     AppRun run(folder);
     run.start(today);
@@ -130,23 +119,30 @@ TEST(Storage, AKillAtAnyMomentLeavesTheStateBeforeOrAfter) {
     EXPECT_THAT(outcomes, testing::MatchesRegex("b+a+"));
 }
 
-TEST(Storage, AFailedSaveIsReportedAndGoesWithTheNextOne) {
+// A change told as lost but found again at the next start would be undone by the user's second try.
+TEST(Storage, TellsAFailedSaveOnlyWhenTheChangeWasNotCommittedAndFinishesItWithTheNextOne) {
     const Folder before = busyFolder();
     const Folder after = editedFolder();
+    std::string outcomes;
     for (const int failures : {1, 2, FakeDocuments::forever}) {
         for (int rank = 0;; ++rank) {
             AppRun run(before);
             run.start(today).documents.failAt(rank, failures);
             const auto error = editAndSave(run);
             if (!run.documents.hasFailed()) break;
-            EXPECT_EQ(error, FakeDocuments::failure) << rank;
-            EXPECT_THAT(afterRestart(run.documents.files), testing::AnyOf(before, after)) << rank;
+            EXPECT_THAT(error, testing::AnyOf(std::error_code{}, FakeDocuments::failure)) << rank;
+            const bool isCommitted = afterRestart(run.documents.files) == after;
+            outcomes += !error ? 's' : isCommitted ? 'u' : 'f';
+            EXPECT_TRUE(error || isCommitted) << rank;
 
             run.documents.recover();
             EXPECT_FALSE(run.save(File::selectedList));
             EXPECT_EQ(run.documents.files, after) << rank;
         }
     }
+    // Only a commit that could not be flushed is told though a start finds it: a power cut could take it
+    // back.
+    EXPECT_THAT(outcomes, testing::MatchesRegex("(f+us+){3}"));
 }
 
 TEST(Storage, UndoingAChangeWhoseSaveFailedLateReachesTheDisk) {
@@ -155,7 +151,8 @@ TEST(Storage, UndoingAChangeWhoseSaveFailedLateReachesTheDisk) {
         AppRun run(before);
         run.start(today).documents.failAt(rank);
         toggleTick(run.myData, 3);
-        if (!run.save(dayListFiles)) break;
+        std::ignore = run.save(dayListFiles);
+        if (!run.documents.hasFailed()) break;
         run.documents.recover();
         toggleTick(run.myData, 3);
         EXPECT_FALSE(run.save(dayListFiles));
@@ -193,7 +190,6 @@ TEST(Storage, MovesADamagedFileAside) {
         {"date2.json", R"({"date":0})"},
         {"selectedList.json", "7"},
         {"positionOfButtons.json", deep},
-        {"ticked.json", "false,"},
     };
     const Folder sound = busyFolder();
     for (const auto& [name, bytes] : cases) {
@@ -209,6 +205,18 @@ TEST(Storage, MovesADamagedFileAside) {
         EXPECT_EQ(run.documents.files[name + ".damaged-2"], bytes);
         EXPECT_EQ(AppRun(afterRestart(run.documents.files)).start(today).myData, run.myData);
     }
+}
+
+TEST(Storage, LeavesAloneWhatStandsInPlaceOfAFileThatNothingReads) {
+    Folder folder = busyFolder();
+    folder["ticked.json"] = "false,";
+    folder["date3.json"] = "";
+    AppRun run(folder);
+    EXPECT_THAT(run.start(today).report.movedAside, testing::IsEmpty());
+    EXPECT_FALSE(editAndSave(run));
+    EXPECT_EQ(run.documents.files["ticked.json"], "false,");
+    EXPECT_EQ(run.documents.files["date3.json"], "");
+    EXPECT_FALSE(run.documents.files.contains("ticked.json.damaged"));
 }
 
 TEST(Storage, ALoadAfterReadingAheadReadsNothingAgainAndTellsWhatTheReadFound) {
