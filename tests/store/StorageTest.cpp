@@ -9,6 +9,7 @@
 #include "store/JEdits.h"
 #include "store/Json.h"
 #include "store/LessonEdits.h"
+#include "store/LessonForm.h"
 
 namespace varuno {
 namespace {
@@ -305,22 +306,53 @@ TEST(Storage, NeverGivesANumberThatIsInUse) {
     EXPECT_EQ(run.myData.workForToday.numberOfLessonsToRevise, 3);
 }
 
-TEST(Storage, CountsNoFurtherThanAFileCanHold) {
-    for (const SerialNumber last : {largestSerialNumber - 1, largestSerialNumber}) {
+// A number given twice would let a tick land on another lesson.
+TEST(Storage, NumbersNothingTwiceAtTheEndOfTheCount) {
+    const auto isUnique = [](const std::vector<SerialNumber>& numbers) {
+        return std::set(numbers.begin(), numbers.end()).size() == numbers.size();
+    };
+    const auto addThroughTheForm = [](MyData& myData, const char* name) {
+        myData.work.newTopic = "Law";
+        myData.work.newLesson = name;
+        // Due today on the second list, which the edit below leaves alone.
+        prefillLessonDate(myData.work, daysAgo(3));
+        selectList(myData, 1);
+        const FormCheck check = checkLessonForm(myData.work, today);
+        if (check == FormCheck::Accepted) addLesson(myData);
+        clearLessonForm(myData.work);
+        selectList(myData, 0);
+        return check;
+    };
+    using enum FormCheck;
+    const std::vector<std::pair<SerialNumber, std::vector<FormCheck>>> cases{
+        {largestSerialNumber - 1, {Accepted, NoNumberLeft}},
+        {largestSerialNumber, {NoNumberLeft, NoNumberLeft}},
+    };
+    for (const auto& [last, checks] : cases) {
         MyData myData = busyStore();
         myData.work.totalNumberOfLessons = myData.workForToday.numberOfLessonsToRevise =
             myData.workForTomorrow.numberOfLessonsToRevise = last;
         AppRun run(busyFolder());
         for (const File file : {File::work, File::workForToday, File::workForTomorrow})
             run.documents.files[std::string(nameOf(file))] = toJson(myData, file);
-        learn(run.start(today).myData, "Law", "Trusts", daysAgo(2));
-        learn(run.myData, "Law", "Wills", daysAgo(1));
-        EXPECT_FALSE(run.save(lessonFiles));
+        run.start(today);
+        EXPECT_EQ(addThroughTheForm(run.myData, "Trusts"), checks[0]);
+        EXPECT_EQ(addThroughTheForm(run.myData, "Wills"), checks[1]);
+        // Contracts, learnt yesterday, falls due today and gets two entries more.
+        EXPECT_FALSE(editAndSave(run));
 
-        const MyData loaded = AppRun(afterRestart(run.documents.files)).start(today).myData;
-        EXPECT_EQ(loaded.work.totalNumberOfLessons, largestSerialNumber);
-        EXPECT_EQ(loaded.workForToday.numberOfLessonsToRevise, largestSerialNumber);
-        EXPECT_EQ(loaded.workForTomorrow.numberOfLessonsToRevise, largestSerialNumber);
+        std::vector<SerialNumber> lessons;
+        forEachLesson(run.myData.work, [&](const TopicRecord&, const LessonRecord& lesson) {
+            lessons.push_back(lesson.lessonNumber);
+        });
+        EXPECT_TRUE(isUnique(lessons)) << last;
+        for (const DayWorkRecord* list : {&run.myData.workForToday, &run.myData.workForTomorrow}) {
+            std::vector<SerialNumber> entries;
+            forEachEntry(*list, [&](const DayLessonRecord& entry) { entries.push_back(entry.number); });
+            EXPECT_TRUE(isUnique(entries)) << dayLists(run.myData);
+            EXPECT_EQ(list->numberOfLessonsToRevise, largestSerialNumber);
+        }
+        EXPECT_EQ(AppRun(afterRestart(run.documents.files)).start(today).myData, run.myData);
     }
 }
 
