@@ -9,9 +9,11 @@ constexpr int mostCopies = 10'000;
 
 }  // namespace
 
-std::optional<std::string> freeNameFor(std::string_view name, const Documents& documents) {
+std::optional<std::string> freeNameFor(std::string_view name, const Documents& documents,
+                                       std::string_view mark) {
+    const std::string marked = std::string(name) + "." + std::string(mark);
     for (int copy = 1; copy <= mostCopies; ++copy) {
-        std::string newName = std::string(name) + ".damaged" + (copy > 1 ? std::to_string(-copy) : "");
+        std::string newName = marked + (copy > 1 ? std::to_string(-copy) : "");
         if (!documents.exists(newName)) return newName;
     }
     return std::nullopt;

@@ -18,7 +18,8 @@ struct MovedFile {
 
 // "work.json.damaged", then "work.json.damaged-2" and so on: an earlier one is never replaced. Nothing when
 // every name is taken.
-std::optional<std::string> freeNameFor(std::string_view name, const Documents& documents);
+std::optional<std::string> freeNameFor(std::string_view name, const Documents& documents,
+                                       std::string_view mark = "damaged");
 
 // Renames the file to the first free name and tells it in `moved`.
 std::error_code setAside(Documents& documents, std::string_view name, std::vector<MovedFile>& moved);

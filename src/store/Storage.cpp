@@ -77,7 +77,7 @@ LoadReport Storage::load(MyData& myData, const ScreenMetrics& screen, DateParts 
     if (report.stuck) {
         writingForbidden_ = report.stuck->error;
     } else {
-        report.saveError = save(myData, changed);
+        report.saveError = save(myData, keptDayLists_.savedAtStart(changed));
     }
     return report;
 }
@@ -85,6 +85,7 @@ LoadReport Storage::load(MyData& myData, const ScreenMetrics& screen, DateParts 
 std::error_code Storage::save(const MyData& myData, Files files) {
     if (writingForbidden_) return writingForbidden_;
     unsaved_ |= files;
+    if (const auto error = keptDayLists_.beforeSaving(documents_, unsaved_)) return error;
     std::vector<FileContent> contents = unsavedContents(myData);
     // A failed save may or may not have been committed.
     for (const FileContent& content : contents) onDisk_.erase(content.name);
@@ -130,6 +131,7 @@ Files Storage::readFiles(MyData& myData, LoadReport& report) {
     for (const File file : everyFile) {
         const auto accepts = [&](std::string_view bytes) { return fromJson(myData, file, bytes); };
         if (auto bytes = readOrMoveAside(nameOf(file), report, accepts)) {
+            keptDayLists_.read(myData, file, lost, *bytes);
             onDisk_[nameOf(file)] = std::move(*bytes);
         } else {
             lost |= file;

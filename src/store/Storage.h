@@ -12,6 +12,7 @@
 #include "platform/Documents.h"
 #include "store/AtomicFiles.h"
 #include "store/Files.h"
+#include "store/KeptDayLists.h"
 #include "store/MyData.h"
 
 namespace varuno {
@@ -77,6 +78,7 @@ private:
     std::map<std::string_view, std::string> onDisk_;  // by name; lacks a file whose bytes are not known
     Files unsaved_;
     std::vector<FileContent> unusedFilesToCreate_;
+    KeptDayLists keptDayLists_;
     std::error_code writingForbidden_;
 };
 

@@ -272,19 +272,30 @@ TEST(Storage, FindsTodaysLessonsWhenBothListsAreLost) {
               "Anatomy(Heart#1) Law(Torts#2) | Anatomy(Heart#1>1 Lungs#2) Law(Torts#3>2 Contracts#4)");
 }
 
-TEST(Storage, AFilePutBackByHandFindsItsEntriesAgain) {
+// Without its lessons, a start would empty the day lists and lose their ticks, time slots and repeats.
+TEST(Storage, ALostLessonFilePutBackFindsEveryEntryAsItStood) {
     const Folder sound = busyFolder();
-    json work = json::parse(sound.at("work.json"));
-    work["topic"][1]["lessons"][1].erase("lessonNumber");
+    const auto putBack = [](Folder folder, const std::string& name, const char* mark) {
+        folder[name] = folder.at(name + mark);
+        folder.erase(name + mark);
+        return folder;
+    };
     AppRun damaged(sound);
-    damaged.documents.files["work.json"] = work.dump();
+    damaged.documents.unreadable = "work.json";
     EXPECT_EQ(dayLists(damaged.start(today).myData), " | ");
+    EXPECT_FALSE(damaged.save(File::selectedList));
+    const Folder startedAgain = afterRestart(damaged.documents.files);
+    EXPECT_EQ(putBack(startedAgain, "work.json", ".damaged"), sound);
 
-    AppRun restored(damaged.documents.files);
-    restored.documents.files["work.json"] = sound.at("work.json");
-    EXPECT_EQ(dayLists(restored.start(today).myData),
-              "Anatomy(Heart#4) Law(Torts#5) | Anatomy(Heart#6>4 Lungs#7) Law(Torts#8>5 Contracts#9)");
-    EXPECT_EQ(afterRestart(restored.documents.files), restored.documents.files);
+    // A change that rewrites the lists keeps them first.
+    learn(damaged.myData, "Law", "Trusts", daysAgo(3), 1);
+    EXPECT_FALSE(damaged.save(File::work));
+    EXPECT_EQ(dayLists(AppRun(damaged.documents.files).start(today).myData),
+              "Law(Trusts#4) | Law(Trusts#6>4)");
+    Folder files = putBack(damaged.documents.files, "work.json", ".damaged");
+    for (const char* list : {"workForToday.json", "workForTomorrow.json"})
+        files = putBack(files, list, ".kept");
+    EXPECT_EQ(afterRestart(files), sound);
 }
 
 TEST(Storage, AnEntryWhoseLessonIsGoneLeavesAtTheNextStart) {
