@@ -7,6 +7,8 @@ namespace varuno {
 namespace {
 
 constexpr std::string_view keptMark = "kept";
+// A rollover rewrites the stored day with the lists, and the lists make sense only with their day.
+constexpr Files keptFiles = dayListFiles | File::date2;
 
 Files without(Files files, Files left) {
     Files kept;
@@ -19,17 +21,20 @@ Files without(Files files, Files left) {
 }  // namespace
 
 void KeptDayLists::read(const MyData& myData, File file, Files lost, std::string_view bytes) {
-    if (!lost.contains(File::work) || !dayListFiles.contains(file)) return;
-    const Day day = file == File::workForToday ? Day::Today : Day::Tomorrow;
-    if (!myData.workFor(day).topic.empty()) lists_.push_back({nameOf(file), std::string(bytes)});
+    if (!lost.contains(File::work) || !keptFiles.contains(file)) return;
+    // Read after the lists, and worth keeping only with them.
+    const bool isWorthKeeping = file == File::date2          ? !lists_.empty()
+                                : file == File::workForToday ? !myData.workForToday.topic.empty()
+                                                             : !myData.workForTomorrow.topic.empty();
+    if (isWorthKeeping) lists_.push_back({nameOf(file), std::string(bytes)});
 }
 
 Files KeptDayLists::savedAtStart(Files changed) const {
-    return lists_.empty() ? changed : without(changed, lessonFiles);
+    return lists_.empty() ? changed : without(changed, lessonFiles | keptFiles);
 }
 
 std::error_code KeptDayLists::beforeSaving(Documents& documents, Files& files) {
-    if (lists_.empty() || !files.overlaps(lessonFiles)) return {};
+    if (lists_.empty() || !files.overlaps(lessonFiles | keptFiles)) return {};
     std::vector<std::string> copies;
     std::error_code error;
     for (const FileContent& list : lists_) {
@@ -43,7 +48,7 @@ std::error_code KeptDayLists::beforeSaving(Documents& documents, Files& files) {
         return error;
     }
     lists_.clear();
-    files |= lessonFiles;
+    files |= lessonFiles | keptFiles;
     return {};
 }
 

@@ -14,8 +14,9 @@
 namespace varuno {
 
 // Without their lessons the day lists would be emptied at every start. So while "work.json" is lost they stay
-// on disk as they are, and the first change that rewrites them, or the lessons, first copies them beside it
-// as "workForToday.json.kept" and "workForTomorrow.json.kept".
+// on disk as they are, with the day they were made for, and the first change that rewrites any of them, or
+// the lessons, first copies them beside it as "workForToday.json.kept", "workForTomorrow.json.kept" and
+// "date2.json.kept".
 class KeptDayLists {
 public:
     // For each file as it is read, `lost` holding the files read before it that keep their defaults.
@@ -24,8 +25,8 @@ public:
     // What a start saves of the files that it changed.
     Files savedAtStart(Files changed) const;
 
-    // Before a save: copies the lists if the save rewrites them, and then the lessons and both lists must go
-    // together. A failure leaves everything as it was.
+    // Before a save: copies the lists if the save rewrites them, the lessons or the stored day, and then all
+    // of these go together. A failure leaves everything as it was.
     std::error_code beforeSaving(Documents& documents, Files& files);
 
 private:

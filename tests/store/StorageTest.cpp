@@ -280,22 +280,32 @@ TEST(Storage, ALostLessonFilePutBackFindsEveryEntryAsItStood) {
         folder.erase(name + mark);
         return folder;
     };
-    AppRun damaged(sound);
-    damaged.documents.unreadable = "work.json";
-    EXPECT_EQ(dayLists(damaged.start(today).myData), " | ");
-    EXPECT_FALSE(damaged.save(File::selectedList));
-    const Folder startedAgain = afterRestart(damaged.documents.files);
+    const auto lose = [&] {
+        auto run = std::make_unique<AppRun>(sound);
+        run->documents.unreadable = "work.json";
+        run->start(today);
+        return run;
+    };
+    const auto damaged = lose();
+    EXPECT_EQ(dayLists(damaged->myData), " | ");
+    EXPECT_FALSE(damaged->save(File::selectedList));
+    const Folder startedAgain = afterRestart(damaged->documents.files);
     EXPECT_EQ(putBack(startedAgain, "work.json", ".damaged"), sound);
 
-    // A change that rewrites the lists keeps them first.
-    learn(damaged.myData, "Law", "Trusts", daysAgo(3), 1);
-    EXPECT_FALSE(damaged.save(File::work));
-    EXPECT_EQ(dayLists(AppRun(damaged.documents.files).start(today).myData),
-              "Law(Trusts#4) | Law(Trusts#6>4)");
-    Folder files = putBack(damaged.documents.files, "work.json", ".damaged");
-    for (const char* list : {"workForToday.json", "workForTomorrow.json"})
-        files = putBack(files, list, ".kept");
-    EXPECT_EQ(afterRestart(files), sound);
+    // A change that rewrites the lists or the lessons keeps the lists first, with their day.
+    const std::vector<std::pair<std::function<void(MyData&)>, Files>> changes{
+        {[](MyData& myData) { learn(myData, "Law", "Trusts", daysAgo(3), 1); }, File::work},
+        {[](MyData& myData) { rollOver(myData, addDays(today, 1)); }, rolloverFiles},
+    };
+    for (const auto& [change, files] : changes) {
+        const auto run = lose();
+        change(run->myData);
+        EXPECT_FALSE(run->save(files));
+        Folder folder = putBack(run->documents.files, "work.json", ".damaged");
+        for (const char* kept : {"workForToday.json", "workForTomorrow.json", "date2.json"})
+            folder = putBack(folder, kept, ".kept");
+        EXPECT_EQ(afterRestart(folder), sound);
+    }
 }
 
 TEST(Storage, AnEntryWhoseLessonIsGoneLeavesAtTheNextStart) {
