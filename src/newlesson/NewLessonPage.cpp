@@ -90,6 +90,7 @@ void NewLessonPage::addLessonButtonFunction() {
 void NewLessonPage::actOn(FormCheck check, Milliseconds closingDelay) {
     switch (check) {
         case FormCheck::EmptyField: return;
+        case FormCheck::NoNumberLeft: return context_.warn(texts::noLessonNumberLeft);
         case FormCheck::WrongDate: return context_.warn(texts::wrongDate);
         case FormCheck::OtherMonthAndYear: return confirmDate(texts::otherMonthAndYear);
         case FormCheck::OtherYear: return confirmDate(texts::otherYear);

@@ -36,6 +36,9 @@ inline constexpr Phrase otherYear{"The year of the date is different from the cu
                                   "L'année de la date entrée ne correspond pas à l'année en cours."};
 inline constexpr Phrase otherMonth{"The month of the date is different from the current month.",
                                    "Le mois de la date entrée ne correspond pas au mois en cours."};
+inline constexpr Phrase noLessonNumberLeft{
+    "You can't add another lesson: every lesson number has been used.",
+    "Vous ne pouvez plus ajouter de cours\u00a0: tous les numéros de cours ont été utilisés."};
 inline constexpr Phrase lessonNameTaken{
     "You can't add this lesson as another one has the same name.",
     "Vous ne pouvez pas ajouter ce cours car un autre porte déjà le même nom."};

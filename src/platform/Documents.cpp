@@ -1,10 +1,12 @@
 #include "platform/Documents.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <utility>
 
 namespace varuno {
@@ -14,6 +16,19 @@ constexpr mode_t ownerOnly = 0600;
 
 std::error_code lastError() {
     return {errno, std::generic_category()};
+}
+
+std::error_code tooLarge(std::string& bytes) {
+    bytes.clear();
+    bytes.shrink_to_fit();
+    return std::make_error_code(std::errc::file_too_large);
+}
+
+// A file whose size tells is refused unread; a device or a pipe that never ends is cut at the limit.
+bool isTooLarge(int descriptor) {
+    struct stat about {};
+    return ::fstat(descriptor, &about) == 0 && S_ISREG(about.st_mode) &&
+           static_cast<std::uintmax_t>(about.st_size) > Documents::largestFile;
 }
 
 std::error_code outcomeOf(int status) {
@@ -51,15 +66,22 @@ bool Documents::exists(std::string_view name) const {
            std::filesystem::file_type::not_found;
 }
 
+bool Documents::isRegularFile(std::string_view name) const {
+    std::error_code error;
+    return std::filesystem::symlink_status(pathOf(name), error).type() == std::filesystem::file_type::regular;
+}
+
 std::error_code Documents::read(std::string_view name, std::string& bytes) const {
     const OpenFile file(pathOf(name), O_RDONLY);
     if (!file.isOpen()) return lastError();
     bytes.clear();
+    if (isTooLarge(file.descriptor())) return tooLarge(bytes);
     std::array<char, 65536> block;
     while (true) {
         const ssize_t count = ::read(file.descriptor(), block.data(), block.size());
         if (count == 0) return {};
         if (count > 0) bytes.append(block.data(), static_cast<std::size_t>(count));
+        if (bytes.size() > largestFile) return tooLarge(bytes);
         if (count < 0 && errno != EINTR) return lastError();
     }
 }

@@ -1,6 +1,7 @@
 // The app's documents folder, as the few file operations that a safe save is made of.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -11,6 +12,9 @@ namespace varuno {
 // Files are named relative to the folder. The operations are virtual so that tests can make them fail.
 class Documents {
 public:
+    // Far more than the largest store: 50,000 lessons take about 13 MB.
+    static constexpr std::size_t largestFile = std::size_t{64} << 20;
+
     explicit Documents(std::filesystem::path folder);
     virtual ~Documents() = default;
 
@@ -19,7 +23,11 @@ public:
     // True for anything of that name, readable or not.
     virtual bool exists(std::string_view name) const;
 
-    // An absent file gives std::errc::no_such_file_or_directory.
+    // A file, not a folder, a link or a device.
+    virtual bool isRegularFile(std::string_view name) const;
+
+    // An absent file gives std::errc::no_such_file_or_directory, and one longer than largestFile
+    // std::errc::file_too_large, read no further than that.
     virtual std::error_code read(std::string_view name, std::string& bytes) const;
 
     // Creates or overwrites the file and returns once its bytes are on the disk. Not atomic.

@@ -1,5 +1,6 @@
 #include "store/AtomicFiles.h"
 
+#include <tuple>
 #include <utility>
 
 namespace varuno {
@@ -13,34 +14,53 @@ std::string stagedName(std::string_view name) {
 
 }  // namespace
 
-AtomicFiles::AtomicFiles(Documents& documents, std::vector<std::string_view> names)
-    : documents_(documents), names_(std::move(names)) {}
+AtomicFiles::AtomicFiles(Documents& documents, std::vector<std::string_view> names, IsSound isSound)
+    : documents_(documents), names_(std::move(names)), isSound_(std::move(isSound)) {}
 
 std::error_code AtomicFiles::replace(std::span<const FileContent> files) {
-    if (files.empty()) return {};
+    // With nothing to write, nothing is lost either: a committed change still to finish is not told again.
+    if (files.empty()) {
+        std::ignore = settle();
+        return {};
+    }
     if (const auto error = settle()) return error;
 
     settled_ = false;
-    auto error = stage(files);
-    if (!error) error = documents_.rename(pendingName, files.front().name);
-    // After a failure this gives the room back; when it fails too, the next change tries again.
-    const auto settling = settle();
-    return error ? error : settling;
+    if (const auto error = commit(files)) {
+        // This gives the room back; when it fails too, the next change tries again.
+        std::ignore = settle();
+        return error;
+    }
+    // A power cut could still take the commit back, and the next start would drop the change.
+    if (const auto error = documents_.flush()) return error;
+    // The change is made: a move that fails here is done again before the next change, or at the next start.
+    settled_ = !moveStaged();
+    return {};
 }
 
 std::error_code AtomicFiles::settle() {
     if (settled_) return {};
+    // A folder or a link of that name was left by no save.
+    if (documents_.exists(pendingName) && !documents_.isRegularFile(pendingName)) {
+        if (const auto error = setAside(documents_, pendingName, setAside_)) return error;
+    }
     const auto error = documents_.exists(pendingName) ? drop() : finish();
     settled_ = !error;
     return error;
 }
 
 std::string AtomicFiles::currentName(std::string_view name) const {
-    const bool isStaged = !settled_ && !documents_.exists(pendingName) && documents_.exists(stagedName(name));
+    const bool isStaged =
+        !settled_ && !documents_.exists(pendingName) && documents_.isRegularFile(stagedName(name));
     return isStaged ? stagedName(name) : std::string(name);
 }
 
-// The flushes keep a power cut from leaving a ".new" file without "save.pending", or a commit without them.
+std::error_code AtomicFiles::commit(std::span<const FileContent> files) {
+    if (const auto error = stage(files)) return error;
+    return documents_.rename(pendingName, files.front().name);
+}
+
+// The flushes keep a power cut from leaving a ".new" file without "save.pending".
 std::error_code AtomicFiles::stage(std::span<const FileContent> files) {
     if (const auto error = documents_.write(pendingName, files.front().bytes)) return error;
     if (files.size() == 1) return {};
@@ -51,25 +71,43 @@ std::error_code AtomicFiles::stage(std::span<const FileContent> files) {
     return documents_.flush();
 }
 
-// The commit must be on the disk before the first move, and the last move before the next change begins.
-// A run that was killed may have flushed neither.
+// A run that was killed may not have flushed its commit, which must be on the disk before the first move.
 std::error_code AtomicFiles::finish() {
     if (const auto error = documents_.flush()) return error;
-    bool hasMoved = false;
+    return moveStaged();
+}
+
+// The last move must be on the disk before the next change begins.
+std::error_code AtomicFiles::moveStaged() {
+    bool hasChanged = false;
     for (const std::string_view name : names_) {
-        if (!documents_.exists(stagedName(name))) continue;
-        if (const auto error = documents_.rename(stagedName(name), name)) return error;
-        hasMoved = true;
+        const std::string staged = stagedName(name);
+        if (!documents_.exists(staged)) continue;
+        const auto error =
+            isSound(name, staged) ? documents_.rename(staged, name) : setAside(documents_, staged, setAside_);
+        if (error) return error;
+        hasChanged = true;
     }
-    return hasMoved ? documents_.flush() : std::error_code{};
+    return hasChanged ? documents_.flush() : std::error_code{};
 }
 
 std::error_code AtomicFiles::drop() {
     for (const std::string_view name : names_) {
-        if (const auto error = documents_.remove(stagedName(name))) return error;
+        const std::string staged = stagedName(name);
+        if (!documents_.exists(staged)) continue;
+        const auto error = documents_.isRegularFile(staged) ? documents_.remove(staged)
+                                                            : setAside(documents_, staged, setAside_);
+        if (error) return error;
     }
     if (const auto error = documents_.flush()) return error;
     return documents_.remove(pendingName);
+}
+
+bool AtomicFiles::isSound(std::string_view name, const std::string& staged) const {
+    if (!documents_.isRegularFile(staged)) return false;
+    if (!isSound_) return true;
+    std::string bytes;
+    return !documents_.read(staged, bytes) && isSound_(name, bytes);
 }
 
 }  // namespace varuno

@@ -1,13 +1,16 @@
 // Replaces several files of the documents folder together or not at all.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/Documents.h"
+#include "store/SetAside.h"
 
 namespace varuno {
 
@@ -19,12 +22,18 @@ struct FileContent {
 // The first file of a change is written as "save.pending", then the others as "<name>.new". Renaming
 // "save.pending" to its real name commits the change, and the others follow. So whatever was interrupted,
 // the ".new" files are to be dropped if "save.pending" is there, and to be moved into place if it is not.
+// What no save of ours can have left there, a copy, an editor or a sync may: a ".new" is moved into place
+// only when it is a file whose bytes make sense for its name, and whatever is not a plain file is never
+// removed. Either is set aside instead, and the file in place stays as it is.
 class AtomicFiles {
 public:
-    // `names` are all the files that will ever be replaced.
-    AtomicFiles(Documents& documents, std::vector<std::string_view> names);
+    using IsSound = std::function<bool(std::string_view name, std::string_view bytes)>;
 
-    // Durable once it succeeds. After a failure the files are all old or all new.
+    // `names` are all the files that will ever be replaced together with another.
+    AtomicFiles(Documents& documents, std::vector<std::string_view> names, IsSound isSound = {});
+
+    // Once it succeeds the change is durable, even if its files could not all be moved into place: the next
+    // change or start finishes it. After a failure the files are all old or all new.
     std::error_code replace(std::span<const FileContent> files);
 
     // Finishes or drops an interrupted change.
@@ -33,13 +42,21 @@ public:
     // Where the file's content is now: under its own name, unless a committed change could not be finished.
     std::string currentName(std::string_view name) const;
 
+    // The files that settling found in the way, since the last call.
+    std::vector<MovedFile> takeSetAside() { return std::exchange(setAside_, {}); }
+
 private:
+    std::error_code commit(std::span<const FileContent> files);
     std::error_code stage(std::span<const FileContent> files);
     std::error_code finish();
+    std::error_code moveStaged();
     std::error_code drop();
+    bool isSound(std::string_view name, const std::string& staged) const;
 
     Documents& documents_;
     std::vector<std::string_view> names_;
+    IsSound isSound_;
+    std::vector<MovedFile> setAside_;
     bool settled_ = false;
 };
 

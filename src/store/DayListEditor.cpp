@@ -28,8 +28,21 @@ const DayLessonRecord& DayListEditor::add(const std::string& topicName, DayLesso
     std::vector<DayLessonRecord>& entries = list_.topic[topic].lessons;
     if (entriesByLesson_) entriesOf(entry.lessonNumber).push_back({topic, entries.size()});
     ++entriesLeft_[topic];
-    entry.number = list_.numberOfLessonsToRevise = nextSerialNumber(list_.numberOfLessonsToRevise);
+    entry.number = nextNumber();
     return entries.emplace_back(std::move(entry));
+}
+
+// A list holds far fewer entries than there are numbers, so one is always free.
+SerialNumber DayListEditor::nextNumber() {
+    SerialNumber& counter = list_.numberOfLessonsToRevise;
+    if (counter < largestSerialNumber) return ++counter;
+    if (!numbersInUse_) {
+        numbersInUse_.emplace();
+        forEachEntry(list_, [&](const DayLessonRecord& entry) { numbersInUse_->insert(entry.number); });
+    }
+    SerialNumber number = 1;
+    while (!numbersInUse_->insert(number).second) ++number;
+    return number;
 }
 
 bool DayListEditor::holds(SerialNumber lessonNumber, EntryKind kind) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "store/DayWorkRecord.h"
@@ -22,7 +23,8 @@ public:
     ~DayListEditor();
 
     // Appends the entry to the day topic of that name, or to a new one at the end, under the list's next
-    // number. The reference holds until the next addition.
+    // number; at the end of the count, under the smallest number that no entry bears. The reference holds
+    // until the next addition.
     const DayLessonRecord& add(const std::string& topicName, DayLessonRecord entry);
 
     bool holds(SerialNumber lessonNumber, EntryKind kind);
@@ -37,6 +39,7 @@ private:
     };
 
     std::vector<Position>& entriesOf(SerialNumber lessonNumber);
+    SerialNumber nextNumber();
     std::size_t topicNamed(const std::string& name);
     DayLessonRecord& at(Position position) const {
         return list_.topic[position.topic].lessons[position.entry];
@@ -45,7 +48,8 @@ private:
     DayWorkRecord& list_;
     std::unordered_map<std::string, std::size_t> topicsByName_;
     std::optional<std::unordered_map<SerialNumber, std::vector<Position>>> entriesByLesson_;
-    std::vector<std::size_t> entriesLeft_;  // by day topic
+    std::vector<std::size_t> entriesLeft_;                          // by day topic
+    std::optional<std::unordered_set<SerialNumber>> numbersInUse_;  // once the count has ended
 };
 
 // Tomorrow's entry that brings one of today back, not yet numbered.

@@ -42,6 +42,7 @@ LessonRecord lessonOfTheForm(MyData& myData) {
 
 FormCheck checkLessonForm(WorkRecord& work, DateParts today) {
     if (hasEmptyField(work)) return FormCheck::EmptyField;
+    if (work.totalNumberOfLessons >= largestSerialNumber) return FormCheck::NoNumberLeft;
     work.newTopic = trimmedName(*work.newTopic);
     work.newLesson = trimmedName(*work.newLesson);
 

@@ -11,6 +11,8 @@ namespace varuno {
 // In the order of the checks.
 enum class FormCheck {
     EmptyField,
+    // Every lesson number has been given.
+    NoNumberLeft,
     WrongDate,
     // Warnings. When the user goes on, checkLessonName() is the one check left.
     OtherMonthAndYear,

@@ -15,22 +15,23 @@ namespace varuno {
 namespace {
 
 constexpr std::string_view pixelsFileName = "numberOfPixelsBottom.json";
-constexpr int mostDamagedCopies = 10'000;
 
-std::vector<std::string_view> namesOfAllFiles() {
-    std::vector<std::string_view> names{exportFileName};
+// The export and the pixels file are always saved alone, so no ".new" file is ever theirs.
+std::vector<std::string_view> namesOfFilesSavedTogether() {
+    std::vector<std::string_view> names;
     for (const File file : everyFile) names.push_back(nameOf(file));
     for (const UnusedFile& file : unusedFiles()) names.push_back(file.name);
     return names;
 }
 
-// "work.json.damaged", "work.json.damaged-2" and so on: an earlier copy is never replaced.
-std::optional<std::string> freeNameFor(std::string_view name, const Documents& documents) {
-    for (int copy = 1; copy <= mostDamagedCopies; ++copy) {
-        std::string newName = std::string(name) + ".damaged" + (copy > 1 ? std::to_string(-copy) : "");
-        if (!documents.exists(newName)) return newName;
+// What a save of ours writes reads back as the record of its file.
+bool readsAsItsRecord(std::string_view name, std::string_view bytes) {
+    for (const File file : everyFile) {
+        if (nameOf(file) != name) continue;
+        MyData scratch;
+        return fromJson(scratch, file, bytes);
     }
-    return std::nullopt;
+    return isJsonTable(bytes);
 }
 
 // Gives the file's member of `to` the value it has in `from`.
@@ -44,15 +45,17 @@ void copyMember(MyData& to, const MyData& from, File file) {
 
 }  // namespace
 
-Storage::Storage(Documents& documents) : documents_(documents), atomicFiles_(documents, namesOfAllFiles()) {}
+Storage::Storage(Documents& documents)
+    : documents_(documents), atomicFiles_(documents, namesOfFilesSavedTogether(), readsAsItsRecord) {}
 
 void Storage::readAhead() {
     // When this fails the files are read where they lie, and the next save reports it.
     std::ignore = atomicFiles_.settle();
 
     ReadFiles& files = readAhead_.emplace();
+    files.report.movedAside = atomicFiles_.takeSetAside();
     files.lost = readFiles(files.parsed, files.report);
-    checkUnusedFiles(files.report);
+    checkUnusedFiles();
 }
 
 LoadReport Storage::load(MyData& myData, const ScreenMetrics& screen, DateParts today) {
@@ -74,7 +77,7 @@ LoadReport Storage::load(MyData& myData, const ScreenMetrics& screen, DateParts 
     if (report.stuck) {
         writingForbidden_ = report.stuck->error;
     } else {
-        report.saveError = save(myData, changed);
+        report.saveError = save(myData, keptDayLists_.savedAtStart(changed));
     }
     return report;
 }
@@ -82,6 +85,7 @@ LoadReport Storage::load(MyData& myData, const ScreenMetrics& screen, DateParts 
 std::error_code Storage::save(const MyData& myData, Files files) {
     if (writingForbidden_) return writingForbidden_;
     unsaved_ |= files;
+    if (const auto error = keptDayLists_.beforeSaving(documents_, unsaved_)) return error;
     std::vector<FileContent> contents = unsavedContents(myData);
     // A failed save may or may not have been committed.
     for (const FileContent& content : contents) onDisk_.erase(content.name);
@@ -104,8 +108,8 @@ void Storage::saveNumberOfPixelsBottom(double numberOfPixelsBottom) {
     if (writingForbidden_) return;
     std::string& onDisk = onDisk_[pixelsFileName];
     if (onDisk.empty()) std::ignore = documents_.read(pixelsFileName, onDisk);
-    const std::string bytes = jsonNumber(numberOfPixelsBottom);
-    if (bytes != onDisk && !documents_.write(pixelsFileName, bytes)) onDisk = bytes;
+    FileContent content{pixelsFileName, jsonNumber(numberOfPixelsBottom)};
+    if (content.bytes != onDisk && !atomicFiles_.replace({&content, 1})) onDisk = std::move(content.bytes);
 }
 
 // The file's bytes; nothing when it is absent or damaged.
@@ -127,6 +131,7 @@ Files Storage::readFiles(MyData& myData, LoadReport& report) {
     for (const File file : everyFile) {
         const auto accepts = [&](std::string_view bytes) { return fromJson(myData, file, bytes); };
         if (auto bytes = readOrMoveAside(nameOf(file), report, accepts)) {
+            keptDayLists_.read(myData, file, lost, *bytes);
             onDisk_[nameOf(file)] = std::move(*bytes);
         } else {
             lost |= file;
@@ -135,9 +140,10 @@ Files Storage::readFiles(MyData& myData, LoadReport& report) {
     return lost;
 }
 
-void Storage::checkUnusedFiles(LoadReport& report) {
+// Nothing reads them, so whatever stands in their place is left as it is.
+void Storage::checkUnusedFiles() {
     for (const UnusedFile& file : unusedFiles()) {
-        if (!readOrMoveAside(file.name, report, isJsonTable))
+        if (!documents_.exists(atomicFiles_.currentName(file.name)))
             unusedFilesToCreate_.push_back({file.name, file.defaultJson});
     }
 }

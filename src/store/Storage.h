@@ -12,22 +12,21 @@
 #include "platform/Documents.h"
 #include "store/AtomicFiles.h"
 #include "store/Files.h"
+#include "store/KeptDayLists.h"
 #include "store/MyData.h"
 
 namespace varuno {
 
 // What the user must be told after a load; all empty after an ordinary one.
 struct LoadReport {
-    struct MovedFile {
-        std::string name;
-        std::string newName;
-    };
+    using MovedFile = varuno::MovedFile;
     struct StuckFile {
         std::string name;
         std::error_code error;
     };
 
-    // Damaged files, kept under a new name and replaced by their defaults.
+    // Damaged files, kept under a new name and replaced by their defaults, and what was found in the way of
+    // a half-finished save.
     std::vector<MovedFile> movedAside{};
     // A damaged file that could not be moved. Nothing is written in this run: every save gives its error.
     std::optional<StuckFile> stuck{};
@@ -56,7 +55,7 @@ public:
     // export, it is left untouched and that is no error.
     [[nodiscard]] std::error_code saveExport(const MyData& myData);
 
-    // Nothing reads this file, so a failure is not worth reporting.
+    // Replaced atomically like the others; nothing reads this file, so a failure is not worth reporting.
     void saveNumberOfPixelsBottom(double numberOfPixelsBottom);
 
 private:
@@ -67,7 +66,7 @@ private:
     };
 
     Files readFiles(MyData& myData, LoadReport& report);
-    void checkUnusedFiles(LoadReport& report);
+    void checkUnusedFiles();
     template <typename Accepts>
     std::optional<std::string> readOrMoveAside(std::string_view name, LoadReport& report, Accepts accepts);
     void moveAside(std::string_view name, std::error_code readError, LoadReport& report);
@@ -79,6 +78,7 @@ private:
     std::map<std::string_view, std::string> onDisk_;  // by name; lacks a file whose bytes are not known
     Files unsaved_;
     std::vector<FileContent> unusedFilesToCreate_;
+    KeptDayLists keptDayLists_;
     std::error_code writingForbidden_;
 };
 

@@ -22,7 +22,8 @@ using SerialNumber = std::int64_t;
 // stops there: whatever the app counts, it can read back.
 inline constexpr SerialNumber largestSerialNumber = SerialNumber{1} << 53;
 
-// The value that a counter takes for the next thing that it numbers.
+// The value that a counter takes for the next thing that it numbers. At the end of the count that value is
+// already taken, so whatever gives numbers must not count further there.
 constexpr SerialNumber nextSerialNumber(SerialNumber counter) {
     return counter < largestSerialNumber ? counter + 1 : largestSerialNumber;
 }

@@ -131,6 +131,22 @@ TEST(Adding, ARefusalOrACancelledWarningLosesNothingThatWasTyped) {
     }
 }
 
+TEST(Adding, IsRefusedOnceEveryLessonNumberHasBeenGiven) {
+    const Phrase refusal{
+        "You can't add another lesson: every lesson number has been used.",
+        "Vous ne pouvez plus ajouter de cours\u00a0: tous les numéros de cours ont été utilisés."};
+    for (const Language language : {Language::English, Language::French}) {
+        Form phone({.language = language});
+        phone.prepare([](MyData& myData) { myData.work.totalNumberOfLessons = largestSerialNumber; });
+        phone.showPage(HomePage::NewLesson);
+        const std::string before = phone.file("work.json");
+        phone.fill({"Law", "Torts"});
+        phone.tap(okButton);
+        EXPECT_EQ(phone.answer("OK").message, refusal.in(language));
+        EXPECT_EQ(phone.file("work.json"), before);
+    }
+}
+
 TEST(Adding, ContinueStillRefusesATakenNameAndAddsAFreeOne) {
     Form phone;
     phone.startWith("Anatomy", "Heart");

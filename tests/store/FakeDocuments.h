@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Documents.h"
+#include "store/BusyStore.h"
 #include "store/Storage.h"
 
 namespace varuno {
@@ -21,6 +22,7 @@ public:
         : Documents(std::filesystem::temp_directory_path()), files(std::move(initial)), flushed_(files) {}
 
     bool exists(std::string_view name) const override { return files.contains(name); }
+    bool isRegularFile(std::string_view name) const override { return exists(name); }
 
     std::error_code read(std::string_view name, std::string& bytes) const override {
         if (!exists(name)) return std::make_error_code(std::errc::no_such_file_or_directory);
@@ -133,5 +135,17 @@ struct AppRun {
     MyData myData;
     LoadReport report;
 };
+
+// The files of busyStore(), after a first start.
+inline Folder busyFolder() {
+    AppRun run;
+    run.start(today);
+    const FontSizeTable fontSizes = run.myData.work.fontSizes;
+    run.myData = busyStore();
+    run.myData.work.fontSizes = fontSizes;
+    run.myData.work.firstTime = false;
+    EXPECT_FALSE(run.save(allFiles));
+    return run.documents.files;
+}
 
 }  // namespace varuno

@@ -9,22 +9,12 @@
 #include "store/JEdits.h"
 #include "store/Json.h"
 #include "store/LessonEdits.h"
+#include "store/LessonForm.h"
 
 namespace varuno {
 namespace {
 
 using nlohmann::json;
-
-Folder busyFolder() {
-    AppRun run;
-    run.start(today);
-    const FontSizeTable fontSizes = run.myData.work.fontSizes;
-    run.myData = busyStore();
-    run.myData.work.fontSizes = fontSizes;
-    run.myData.work.firstTime = false;
-    EXPECT_FALSE(run.save(allFiles));
-    return run.documents.files;
-}
 
 Folder afterRestart(const Folder& folder) {
     AppRun run(folder);
@@ -130,23 +120,30 @@ TEST(Storage, AKillAtAnyMomentLeavesTheStateBeforeOrAfter) {
     EXPECT_THAT(outcomes, testing::MatchesRegex("b+a+"));
 }
 
-TEST(Storage, AFailedSaveIsReportedAndGoesWithTheNextOne) {
+// A change told as lost but found again at the next start would be undone by the user's second try.
+TEST(Storage, TellsAFailedSaveOnlyWhenTheChangeWasNotCommittedAndFinishesItWithTheNextOne) {
     const Folder before = busyFolder();
     const Folder after = editedFolder();
+    std::string outcomes;
     for (const int failures : {1, 2, FakeDocuments::forever}) {
         for (int rank = 0;; ++rank) {
             AppRun run(before);
             run.start(today).documents.failAt(rank, failures);
             const auto error = editAndSave(run);
             if (!run.documents.hasFailed()) break;
-            EXPECT_EQ(error, FakeDocuments::failure) << rank;
-            EXPECT_THAT(afterRestart(run.documents.files), testing::AnyOf(before, after)) << rank;
+            EXPECT_THAT(error, testing::AnyOf(std::error_code{}, FakeDocuments::failure)) << rank;
+            const bool isCommitted = afterRestart(run.documents.files) == after;
+            outcomes += !error ? 's' : isCommitted ? 'u' : 'f';
+            EXPECT_TRUE(error || isCommitted) << rank;
 
             run.documents.recover();
             EXPECT_FALSE(run.save(File::selectedList));
             EXPECT_EQ(run.documents.files, after) << rank;
         }
     }
+    // Only a commit that could not be flushed is told though a start finds it: a power cut could take it
+    // back.
+    EXPECT_THAT(outcomes, testing::MatchesRegex("(f+us+){3}"));
 }
 
 TEST(Storage, UndoingAChangeWhoseSaveFailedLateReachesTheDisk) {
@@ -155,7 +152,8 @@ TEST(Storage, UndoingAChangeWhoseSaveFailedLateReachesTheDisk) {
         AppRun run(before);
         run.start(today).documents.failAt(rank);
         toggleTick(run.myData, 3);
-        if (!run.save(dayListFiles)) break;
+        std::ignore = run.save(dayListFiles);
+        if (!run.documents.hasFailed()) break;
         run.documents.recover();
         toggleTick(run.myData, 3);
         EXPECT_FALSE(run.save(dayListFiles));
@@ -193,7 +191,6 @@ TEST(Storage, MovesADamagedFileAside) {
         {"date2.json", R"({"date":0})"},
         {"selectedList.json", "7"},
         {"positionOfButtons.json", deep},
-        {"ticked.json", "false,"},
     };
     const Folder sound = busyFolder();
     for (const auto& [name, bytes] : cases) {
@@ -209,6 +206,18 @@ TEST(Storage, MovesADamagedFileAside) {
         EXPECT_EQ(run.documents.files[name + ".damaged-2"], bytes);
         EXPECT_EQ(AppRun(afterRestart(run.documents.files)).start(today).myData, run.myData);
     }
+}
+
+TEST(Storage, LeavesAloneWhatStandsInPlaceOfAFileThatNothingReads) {
+    Folder folder = busyFolder();
+    folder["ticked.json"] = "false,";
+    folder["date3.json"] = "";
+    AppRun run(folder);
+    EXPECT_THAT(run.start(today).report.movedAside, testing::IsEmpty());
+    EXPECT_FALSE(editAndSave(run));
+    EXPECT_EQ(run.documents.files["ticked.json"], "false,");
+    EXPECT_EQ(run.documents.files["date3.json"], "");
+    EXPECT_FALSE(run.documents.files.contains("ticked.json.damaged"));
 }
 
 TEST(Storage, ALoadAfterReadingAheadReadsNothingAgainAndTellsWhatTheReadFound) {
@@ -263,19 +272,40 @@ TEST(Storage, FindsTodaysLessonsWhenBothListsAreLost) {
               "Anatomy(Heart#1) Law(Torts#2) | Anatomy(Heart#1>1 Lungs#2) Law(Torts#3>2 Contracts#4)");
 }
 
-TEST(Storage, AFilePutBackByHandFindsItsEntriesAgain) {
+// Without its lessons, a start would empty the day lists and lose their ticks, time slots and repeats.
+TEST(Storage, ALostLessonFilePutBackFindsEveryEntryAsItStood) {
     const Folder sound = busyFolder();
-    json work = json::parse(sound.at("work.json"));
-    work["topic"][1]["lessons"][1].erase("lessonNumber");
-    AppRun damaged(sound);
-    damaged.documents.files["work.json"] = work.dump();
-    EXPECT_EQ(dayLists(damaged.start(today).myData), " | ");
+    const auto putBack = [](Folder folder, const std::string& name, const char* mark) {
+        folder[name] = folder.at(name + mark);
+        folder.erase(name + mark);
+        return folder;
+    };
+    const auto lose = [&] {
+        auto run = std::make_unique<AppRun>(sound);
+        run->documents.unreadable = "work.json";
+        run->start(today);
+        return run;
+    };
+    const auto damaged = lose();
+    EXPECT_EQ(dayLists(damaged->myData), " | ");
+    EXPECT_FALSE(damaged->save(File::selectedList));
+    const Folder startedAgain = afterRestart(damaged->documents.files);
+    EXPECT_EQ(putBack(startedAgain, "work.json", ".damaged"), sound);
 
-    AppRun restored(damaged.documents.files);
-    restored.documents.files["work.json"] = sound.at("work.json");
-    EXPECT_EQ(dayLists(restored.start(today).myData),
-              "Anatomy(Heart#4) Law(Torts#5) | Anatomy(Heart#6>4 Lungs#7) Law(Torts#8>5 Contracts#9)");
-    EXPECT_EQ(afterRestart(restored.documents.files), restored.documents.files);
+    // A change that rewrites the lists or the lessons keeps the lists first, with their day.
+    const std::vector<std::pair<std::function<void(MyData&)>, Files>> changes{
+        {[](MyData& myData) { learn(myData, "Law", "Trusts", daysAgo(3), 1); }, File::work},
+        {[](MyData& myData) { rollOver(myData, addDays(today, 1)); }, rolloverFiles},
+    };
+    for (const auto& [change, files] : changes) {
+        const auto run = lose();
+        change(run->myData);
+        EXPECT_FALSE(run->save(files));
+        Folder folder = putBack(run->documents.files, "work.json", ".damaged");
+        for (const char* kept : {"workForToday.json", "workForTomorrow.json", "date2.json"})
+            folder = putBack(folder, kept, ".kept");
+        EXPECT_EQ(afterRestart(folder), sound);
+    }
 }
 
 TEST(Storage, AnEntryWhoseLessonIsGoneLeavesAtTheNextStart) {
@@ -297,22 +327,53 @@ TEST(Storage, NeverGivesANumberThatIsInUse) {
     EXPECT_EQ(run.myData.workForToday.numberOfLessonsToRevise, 3);
 }
 
-TEST(Storage, CountsNoFurtherThanAFileCanHold) {
-    for (const SerialNumber last : {largestSerialNumber - 1, largestSerialNumber}) {
+// A number given twice would let a tick land on another lesson.
+TEST(Storage, NumbersNothingTwiceAtTheEndOfTheCount) {
+    const auto isUnique = [](const std::vector<SerialNumber>& numbers) {
+        return std::set(numbers.begin(), numbers.end()).size() == numbers.size();
+    };
+    const auto addThroughTheForm = [](MyData& myData, const char* name) {
+        myData.work.newTopic = "Law";
+        myData.work.newLesson = name;
+        // Due today on the second list, which the edit below leaves alone.
+        prefillLessonDate(myData.work, daysAgo(3));
+        selectList(myData, 1);
+        const FormCheck check = checkLessonForm(myData.work, today);
+        if (check == FormCheck::Accepted) addLesson(myData);
+        clearLessonForm(myData.work);
+        selectList(myData, 0);
+        return check;
+    };
+    using enum FormCheck;
+    const std::vector<std::pair<SerialNumber, std::vector<FormCheck>>> cases{
+        {largestSerialNumber - 1, {Accepted, NoNumberLeft}},
+        {largestSerialNumber, {NoNumberLeft, NoNumberLeft}},
+    };
+    for (const auto& [last, checks] : cases) {
         MyData myData = busyStore();
         myData.work.totalNumberOfLessons = myData.workForToday.numberOfLessonsToRevise =
             myData.workForTomorrow.numberOfLessonsToRevise = last;
         AppRun run(busyFolder());
         for (const File file : {File::work, File::workForToday, File::workForTomorrow})
             run.documents.files[std::string(nameOf(file))] = toJson(myData, file);
-        learn(run.start(today).myData, "Law", "Trusts", daysAgo(2));
-        learn(run.myData, "Law", "Wills", daysAgo(1));
-        EXPECT_FALSE(run.save(lessonFiles));
+        run.start(today);
+        EXPECT_EQ(addThroughTheForm(run.myData, "Trusts"), checks[0]);
+        EXPECT_EQ(addThroughTheForm(run.myData, "Wills"), checks[1]);
+        // Contracts, learnt yesterday, falls due today and gets two entries more.
+        EXPECT_FALSE(editAndSave(run));
 
-        const MyData loaded = AppRun(afterRestart(run.documents.files)).start(today).myData;
-        EXPECT_EQ(loaded.work.totalNumberOfLessons, largestSerialNumber);
-        EXPECT_EQ(loaded.workForToday.numberOfLessonsToRevise, largestSerialNumber);
-        EXPECT_EQ(loaded.workForTomorrow.numberOfLessonsToRevise, largestSerialNumber);
+        std::vector<SerialNumber> lessons;
+        forEachLesson(run.myData.work, [&](const TopicRecord&, const LessonRecord& lesson) {
+            lessons.push_back(lesson.lessonNumber);
+        });
+        EXPECT_TRUE(isUnique(lessons)) << last;
+        for (const DayWorkRecord* list : {&run.myData.workForToday, &run.myData.workForTomorrow}) {
+            std::vector<SerialNumber> entries;
+            forEachEntry(*list, [&](const DayLessonRecord& entry) { entries.push_back(entry.number); });
+            EXPECT_TRUE(isUnique(entries)) << dayLists(run.myData);
+            EXPECT_EQ(list->numberOfLessonsToRevise, largestSerialNumber);
+        }
+        EXPECT_EQ(AppRun(afterRestart(run.documents.files)).start(today).myData, run.myData);
     }
 }
 

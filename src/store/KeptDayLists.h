@@ -1,0 +1,36 @@
+// Keeps the day lists of a lesson file that could not be read, so that putting that file back brings every
+// entry back as it stood.
+#pragma once
+
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "platform/Documents.h"
+#include "store/AtomicFiles.h"
+#include "store/Files.h"
+#include "store/MyData.h"
+
+namespace varuno {
+
+// Without their lessons the day lists would be emptied at every start. So while "work.json" is lost they stay
+// on disk as they are, with the day they were made for, and the first change that rewrites any of them, or
+// the lessons, first copies them beside it as "workForToday.json.kept", "workForTomorrow.json.kept" and
+// "date2.json.kept".
+class KeptDayLists {
+public:
+    // For each file as it is read, `lost` holding the files read before it that keep their defaults.
+    void read(const MyData& myData, File file, Files lost, std::string_view bytes);
+
+    // What a start saves of the files that it changed.
+    Files savedAtStart(Files changed) const;
+
+    // Before a save: copies the lists if the save rewrites them, the lessons or the stored day, and then all
+    // of these go together. A failure leaves everything as it was.
+    std::error_code beforeSaving(Documents& documents, Files& files);
+
+private:
+    std::vector<FileContent> lists_;
+};
+
+}  // namespace varuno

@@ -1,0 +1,27 @@
+// Moves a file that the app cannot use out of the way, under a name that no other file bears.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "platform/Documents.h"
+
+namespace varuno {
+
+struct MovedFile {
+    std::string name;
+    std::string newName;
+};
+
+// "work.json.damaged", then "work.json.damaged-2" and so on: an earlier one is never replaced. Nothing when
+// every name is taken.
+std::optional<std::string> freeNameFor(std::string_view name, const Documents& documents,
+                                       std::string_view mark = "damaged");
+
+// Renames the file to the first free name and tells it in `moved`.
+std::error_code setAside(Documents& documents, std::string_view name, std::vector<MovedFile>& moved);
+
+}  // namespace varuno

@@ -1,0 +1,143 @@
+#include <sys/stat.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <fstream>
+
+#include "store/FakeDocuments.h"
+
+namespace varuno {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A documents folder on the disk, where a file's place may hold a folder, a pipe, a link or a device.
+class DiskFolder {
+public:
+    explicit DiskFolder(const Folder& files = busyFolder()) {
+        for (const auto& [name, bytes] : files) put(name, bytes);
+    }
+    ~DiskFolder() { fs::remove_all(path_); }
+
+    fs::path operator/(std::string_view name) const { return path_ / name; }
+
+    void put(std::string_view name, const std::string& bytes) const { std::ofstream(*this / name) << bytes; }
+
+    std::string bytesOf(std::string_view name) const {
+        std::ifstream file(*this / name);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
+    MyData load(LoadReport& report) {
+        MyData myData;
+        report = storage.load(myData, plainScreen(), today);
+        return myData;
+    }
+
+private:
+    static fs::path madeFolder() {
+        std::string folder = testing::TempDir() + "in-the-way-XXXXXX";
+        EXPECT_TRUE(mkdtemp(folder.data()));
+        return folder;
+    }
+
+    fs::path path_ = madeFolder();
+
+public:
+    Documents documents{path_};
+    Storage storage{documents};
+};
+
+MyData loadedFrom(const Folder& files) {
+    AppRun run(files);
+    return run.start(today).myData;
+}
+
+TEST(FilesInTheWay, AStartMovesIntoPlaceOnlyAStagedFileThatReadsAsItsRecord) {
+    using Make = void (*)(const DiskFolder&, const fs::path&);
+    const std::vector<std::pair<std::string, Make>> cases{
+        {"work.json.new",
+         [](const DiskFolder& folder, const fs::path&) {
+             folder.put("work.json.new", folder.bytesOf("work.json").substr(0, 100));
+         }},
+        {"work.json.new",
+         [](const DiskFolder& folder, const fs::path& path) {
+             fs::create_directory(path);
+             folder.put("work.json.new/notes.txt", "mine");
+         }},
+        {"work.json.new", [](const DiskFolder&, const fs::path& path) { mkfifo(path.c_str(), 0600); }},
+        {"work.json.new",
+         [](const DiskFolder& folder, const fs::path& path) {
+             folder.put("copy.json", folder.bytesOf("work.json"));
+             fs::create_symlink(folder / "copy.json", path);
+         }},
+        {"listOfJs.json.new",
+         [](const DiskFolder& folder, const fs::path&) { folder.put("listOfJs.json.new", "{}"); }},
+        {"ticked.json.new",
+         [](const DiskFolder& folder, const fs::path&) { folder.put("ticked.json.new", "no"); }},
+        {"save.pending",
+         [](const DiskFolder& folder, const fs::path& path) {
+             fs::create_directory(path);
+             folder.put("save.pending/notes.txt", "mine");
+         }},
+        {"save.pending", [](const DiskFolder& folder,
+                            const fs::path& path) { fs::create_symlink(folder / "work.json", path); }},
+    };
+    const MyData sound = loadedFrom(busyFolder());
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        DiskFolder folder;
+        const std::string work = folder.bytesOf("work.json");
+        make(folder, folder / name);
+        const auto kind = fs::symlink_status(folder / name).type();
+
+        LoadReport report;
+        EXPECT_EQ(folder.load(report), sound);
+        EXPECT_THAT(report.movedAside, testing::ElementsAre(testing::FieldsAre(name, name + ".damaged")));
+        EXPECT_EQ(fs::symlink_status(folder / (name + ".damaged")).type(), kind);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder / name)));
+        EXPECT_EQ(folder.bytesOf("work.json"), work);
+    }
+}
+
+TEST(FilesInTheWay, TheLayoutLengthReplacesALinkAndIsWrittenWholeOrNotAtAll) {
+    DiskFolder folder;
+    LoadReport report;
+    folder.load(report);
+    folder.put("elsewhere.txt", "mine");
+    fs::create_symlink(folder / "elsewhere.txt", folder / "numberOfPixelsBottom.json");
+    folder.storage.saveNumberOfPixelsBottom(1920);
+    EXPECT_EQ(folder.bytesOf("elsewhere.txt"), "mine");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / "numberOfPixelsBottom.json")));
+    EXPECT_EQ(folder.bytesOf("numberOfPixelsBottom.json"), "1920");
+
+    Folder files = busyFolder();
+    files["numberOfPixelsBottom.json"] = "1000";
+    AppRun run(files);
+    run.start(today).documents.failAt(0);
+    run.storage.saveNumberOfPixelsBottom(123456.5);
+    EXPECT_EQ(run.documents.files["numberOfPixelsBottom.json"], "1000");
+}
+
+TEST(FilesInTheWay, AFileFarLargerThanAnyStoreIsSetAsideUnread) {
+    const std::vector<std::pair<std::string, void (*)(const fs::path&)>> cases{
+        {"work.json",
+         [](const fs::path& path) {
+             fs::remove(path);
+             fs::create_symlink("/dev/zero", path);
+         }},
+        {"listOfJs.json", [](const fs::path& path) { fs::resize_file(path, Documents::largestFile + 1); }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        DiskFolder folder;
+        make(folder / name);
+        LoadReport report;
+        folder.load(report);
+        EXPECT_THAT(report.movedAside, testing::ElementsAre(testing::FieldsAre(name, name + ".damaged")));
+        EXPECT_FALSE(report.stuck);
+    }
+}
+
+}  // namespace
+}  // namespace varuno
