@@ -137,8 +137,8 @@ void Timetable::drawBox(const Slot& slot, const Box& box) {
     keepClear(name, slot, box, writeTimes(slot, box, name.width()));
 }
 
-// A box too short for the start above the end has them on one line, when that leaves the name as wide as
-// it is, or else the start alone.
+// A box too short for the start above the end has them on one line, or else the start alone: when it is
+// too short even for a line, or when the line would leave the name less than half the width it has.
 std::vector<const Text*> Timetable::writeTimes(const Slot& slot, const Box& box, double widthOfName) {
     const bool isNarrow = slot.placement.division > mostColumnsWithLargeTimes * slot.placement.span;
     const int fontSize = font(isNarrow ? FontSize::size30 : FontSize::size40);
@@ -148,7 +148,8 @@ std::vector<const Text*> Timetable::writeTimes(const Slot& slot, const Box& box,
     const std::string oneLine = start + timesBetween + end;
 
     const double left = grid_.x(box.left + timeInset);
-    const double lineRight = nameRight(box) - widthOfName - grid_.x(nameMargin);
+    const double roomForName = std::max(widthOfName / 2, grid_.x(narrowestRoom));
+    const double lineRight = nameRight(box) - roomForName - grid_.x(nameMargin);
     const Size line = stage().measure(oneLine, fontSize);
     const PlacedTimes placed = placeTimes({.boxHeight = box.height,
                                            .lineHeight = line.height / grid_.y(1),

@@ -28,7 +28,7 @@ private:
     // Gives the bottom of the lowest.
     double drawBoxes(std::vector<Slot> slots);
     void drawBox(const Slot& slot, const Box& box);
-    // The name, as wide as `widthOfName` in content units, stays beside what they write.
+    // Leaves at least half of `widthOfName`, in content units, for the name beside what they write.
     std::vector<const Text*> writeTimes(const Slot& slot, const Box& box, double widthOfName);
     void keepClear(Text& name, const Slot& slot, const Box& box, std::span<const Text* const> times);
     double nameRight(const Box& box) const;

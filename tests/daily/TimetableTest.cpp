@@ -103,6 +103,30 @@ TEST(Timetable, AShortBoxHasItsTimesOnOneLineOrItsStartAloneAndNoTextCoversAnoth
     }
 }
 
+// Side by side, today beside its tick squares as tomorrow without them, a short box keeps both its times.
+TEST(Timetable, ShortBoxesSideBySideKeepBothTimesOnOneLineClearOfTheirNames) {
+    for (const Day day : {Day::Today, Day::Tomorrow}) {
+        Planner phone;
+        phone.learnMany(2);
+        phone.plan(day, {{"10", "00", "10", "30"}, {"10", "00", "10", "30"}});
+        if (day == Day::Tomorrow) phone.tap(520, 1870);
+        std::vector<Seen> inBoxes;
+        for (const Seen& text : phone.texts()) {
+            if (text.box.left > 100 && text.box.bottom() < 1820 && text.box.top > 350)
+                inBoxes.push_back(text);
+        }
+        std::vector<std::string> words;
+        for (const Seen& text : inBoxes) words.push_back(text.text);
+        EXPECT_THAT(words,
+                    testing::UnorderedElementsAre("10:00 - 10:30", "10:00 - 10:30", "Lesson 1", "Lesson 2"));
+        for (std::size_t i = 0; i < inBoxes.size(); ++i) {
+            for (std::size_t j = i + 1; j < inBoxes.size(); ++j)
+                EXPECT_FALSE(inBoxes[i].box.overlaps(inBoxes[j].box))
+                    << inBoxes[i].text << " " << inBoxes[j].text;
+        }
+    }
+}
+
 TEST(Timetable, ADayOfSlotsWithoutLengthShowsItsHoursAlone) {
     Planner phone;
     phone.learnThreeLessons();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "common/Palette.h"
 #include "daily/Planner.h"
 
@@ -128,7 +130,17 @@ TEST(FirstLessonHint, ItsArrowStandsAboveTheVeilOfTheTickHintAndItsTextBeneath) 
         return phone.colourAt(middle.x, middle.y);
     };
     EXPECT_EQ(colourOfTheArrow(), palette::red);
-    EXPECT_LT(phone.colourAt(540, 1200).red, 0.5) << "the red text lies under the veil";
+    // The brightest red anywhere in the text's box: a red stroke shows through the veil only dimmed.
+    const auto reddestOfTheText = [&] {
+        const Box box = phone.find(addFirstClass).box;
+        double reddest = 0;
+        for (double x = box.left + box.width / 8; x < box.right(); x += box.width / 8) {
+            for (double y = box.top; y < box.bottom(); y += 1)
+                reddest = std::max(reddest, phone.colourAt(x, y).red);
+        }
+        return reddest;
+    };
+    EXPECT_LT(reddestOfTheText(), 0.5) << "the red text lies under the veil";
     phone.openMenu();
     phone.tapBackArrow();
     EXPECT_EQ(colourOfTheArrow(), palette::red);
