@@ -40,24 +40,32 @@ std::error_code AtomicFiles::replace(std::span<const FileContent> files) {
 
 std::error_code AtomicFiles::settle() {
     if (settled_) return {};
+    // A ".new" seen later than the first look was left by no committed change of this run.
+    const bool isFirstLook = !std::exchange(hasLooked_, true);
     // A folder or a link of that name was left by no save.
     if (documents_.exists(pendingName) && !documents_.isRegularFile(pendingName)) {
         if (const auto error = setAside(documents_, pendingName, setAside_)) return error;
     }
-    const auto error = documents_.exists(pendingName) ? drop() : finish();
+    std::error_code error;
+    if (documents_.exists(pendingName)) {
+        error = drop();
+    } else {
+        if (isFirstLook) adoptSoundStaged();
+        error = finish();
+    }
     settled_ = !error;
     return error;
 }
 
 std::string AtomicFiles::currentName(std::string_view name) const {
-    const bool isStaged =
-        !settled_ && !documents_.exists(pendingName) && documents_.isRegularFile(stagedName(name));
-    return isStaged ? stagedName(name) : std::string(name);
+    return toMove_.contains(name) ? stagedName(name) : std::string(name);
 }
 
 std::error_code AtomicFiles::commit(std::span<const FileContent> files) {
     if (const auto error = stage(files)) return error;
-    return documents_.rename(pendingName, files.front().name);
+    if (const auto error = documents_.rename(pendingName, files.front().name)) return error;
+    for (const FileContent& file : files.subspan(1)) toMove_.emplace(file.name);
+    return {};
 }
 
 // The flushes keep a power cut from leaving a ".new" file without "save.pending".
@@ -71,6 +79,12 @@ std::error_code AtomicFiles::stage(std::span<const FileContent> files) {
     return documents_.flush();
 }
 
+void AtomicFiles::adoptSoundStaged() {
+    for (const std::string_view name : names_) {
+        if (isSound(name, stagedName(name))) toMove_.emplace(name);
+    }
+}
+
 // A run that was killed may not have flushed its commit, which must be on the disk before the first move.
 std::error_code AtomicFiles::finish() {
     if (const auto error = documents_.flush()) return error;
@@ -82,11 +96,13 @@ std::error_code AtomicFiles::moveStaged() {
     bool hasChanged = false;
     for (const std::string_view name : names_) {
         const std::string staged = stagedName(name);
-        if (!documents_.exists(staged)) continue;
-        const auto error =
-            isSound(name, staged) ? documents_.rename(staged, name) : setAside(documents_, staged, setAside_);
-        if (error) return error;
-        hasChanged = true;
+        if (documents_.exists(staged)) {
+            const auto error = toMove_.contains(name) ? documents_.rename(staged, name)
+                                                      : setAside(documents_, staged, setAside_);
+            if (error) return error;
+            hasChanged = true;
+        }
+        toMove_.erase(std::string(name));
     }
     return hasChanged ? documents_.flush() : std::error_code{};
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,9 +23,10 @@ struct FileContent {
 // The first file of a change is written as "save.pending", then the others as "<name>.new". Renaming
 // "save.pending" to its real name commits the change, and the others follow. So whatever was interrupted,
 // the ".new" files are to be dropped if "save.pending" is there, and to be moved into place if it is not.
-// What no save of ours can have left there, a copy, an editor or a sync may: a ".new" is moved into place
-// only when it is a file whose bytes make sense for its name, and whatever is not a plain file is never
-// removed. Either is set aside instead, and the file in place stays as it is.
+// What no save of ours can have left there, a copy, an editor or a sync may: a ".new" found at start is moved
+// into place only when it is a file whose bytes make sense for its name, and whatever is not a plain file is
+// never removed. Either is set aside instead, and the file in place stays as it is. That judgement is made
+// once, at the first look: the files of a change this run committed are moved without being read again.
 class AtomicFiles {
 public:
     using IsSound = std::function<bool(std::string_view name, std::string_view bytes)>;
@@ -40,6 +42,7 @@ public:
     std::error_code settle();
 
     // Where the file's content is now: under its own name, unless a committed change could not be finished.
+    // When settling failed, a ".new" stands for its file only if it was judged sound.
     std::string currentName(std::string_view name) const;
 
     // The files that settling found in the way, since the last call.
@@ -48,6 +51,7 @@ public:
 private:
     std::error_code commit(std::span<const FileContent> files);
     std::error_code stage(std::span<const FileContent> files);
+    void adoptSoundStaged();
     std::error_code finish();
     std::error_code moveStaged();
     std::error_code drop();
@@ -57,6 +61,10 @@ private:
     std::vector<std::string_view> names_;
     IsSound isSound_;
     std::vector<MovedFile> setAside_;
+    // The ".new" files that stand for their file: those of a change committed in this run, and those found
+    // at the first look that read as their record. Any other ".new" is in the way.
+    std::set<std::string, std::less<>> toMove_;
+    bool hasLooked_ = false;
     bool settled_ = false;
 };
 

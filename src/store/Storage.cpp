@@ -1,5 +1,6 @@
 #include "store/Storage.h"
 
+#include <algorithm>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -22,6 +23,13 @@ std::vector<std::string_view> namesOfFilesSavedTogether() {
     for (const File file : everyFile) names.push_back(nameOf(file));
     for (const UnusedFile& file : unusedFiles()) names.push_back(file.name);
     return names;
+}
+
+// Nothing reads them, so what stood in the way of their save is not worth telling.
+bool isOfAFileThatNothingReads(const MovedFile& file) {
+    return std::ranges::any_of(unusedFiles(), [&](const UnusedFile& unused) {
+        return file.name.starts_with(unused.name) && file.name.size() > unused.name.size();
+    });
 }
 
 // What a save of ours writes reads back as the record of its file.
@@ -54,6 +62,7 @@ void Storage::readAhead() {
 
     ReadFiles& files = readAhead_.emplace();
     files.report.movedAside = atomicFiles_.takeSetAside();
+    std::erase_if(files.report.movedAside, isOfAFileThatNothingReads);
     files.lost = readFiles(files.parsed, files.report);
     checkUnusedFiles();
 }

@@ -48,5 +48,27 @@ TEST(AtomicFiles, APowerCutNeverMixesTwoChangesEvenAfterAKill) {
     }
 }
 
+// Reading back what this run has just committed could only fail, and setting it aside would undo half the
+// change while the save is told as done.
+TEST(AtomicFiles, MovesItsOwnCommittedFilesWithoutReadingThemAgain) {
+    constexpr int moreThanAnySave = 20;
+    const auto readsAsNothing = [](std::string_view, std::string_view) { return false; };
+    for (int rank = 0; rank < moreThanAnySave; ++rank) {
+        SCOPED_TRACE(testing::Message() << "failed at " << rank);
+        FakeDocuments documents(version("first"));
+        AtomicFiles files(documents, names, readsAsNothing);
+        documents.failAt(rank, 1);
+        const auto error = replaceAll(files, "second");
+        documents.recover();
+        EXPECT_FALSE(files.settle());
+        if (!error) {
+            EXPECT_EQ(documents.files, version("second"));
+        }
+        EXPECT_THAT(documents.files, testing::AnyOf(version("first"), version("second")));
+        EXPECT_FALSE(replaceAll(files, "third"));
+        EXPECT_EQ(documents.files, version("third"));
+    }
+}
+
 }  // namespace
 }  // namespace varuno

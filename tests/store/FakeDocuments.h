@@ -22,7 +22,9 @@ public:
         : Documents(std::filesystem::temp_directory_path()), files(std::move(initial)), flushed_(files) {}
 
     bool exists(std::string_view name) const override { return files.contains(name); }
-    bool isRegularFile(std::string_view name) const override { return exists(name); }
+    bool isRegularFile(std::string_view name) const override {
+        return exists(name) && !notFiles.contains(name);
+    }
 
     std::error_code read(std::string_view name, std::string& bytes) const override {
         if (!exists(name)) return std::make_error_code(std::errc::no_such_file_or_directory);
@@ -78,7 +80,8 @@ public:
     Folder files;
     std::string unreadable;
     std::string unmovable;
-    int operations = 0;  // other than reads
+    std::set<std::string, std::less<>> notFiles;  // folders or links
+    int operations = 0;                           // other than reads
     int changes = 0;
 
 private:

@@ -73,8 +73,6 @@ TEST(FilesInTheWay, AStartMovesIntoPlaceOnlyAStagedFileThatReadsAsItsRecord) {
          }},
         {"listOfJs.json.new",
          [](const DiskFolder& folder, const fs::path&) { folder.put("listOfJs.json.new", "{}"); }},
-        {"ticked.json.new",
-         [](const DiskFolder& folder, const fs::path&) { folder.put("ticked.json.new", "no"); }},
         {"save.pending",
          [](const DiskFolder& folder, const fs::path& path) {
              fs::create_directory(path);
@@ -97,6 +95,55 @@ TEST(FilesInTheWay, AStartMovesIntoPlaceOnlyAStagedFileThatReadsAsItsRecord) {
         EXPECT_EQ(fs::symlink_status(folder / (name + ".damaged")).type(), kind);
         EXPECT_FALSE(fs::exists(fs::symlink_status(folder / name)));
         EXPECT_EQ(folder.bytesOf("work.json"), work);
+    }
+}
+
+// Nothing reads them, so nothing is told; but what stands in the way of their save goes.
+TEST(FilesInTheWay, AStagedFileOfAFileThatNothingReadsGoesAsideUntold) {
+    Folder folder = busyFolder();
+    folder["ticked.json.new"] = "no";
+    AppRun run(folder);
+    EXPECT_THAT(run.start(today).report.movedAside, testing::IsEmpty());
+    EXPECT_EQ(run.documents.files["ticked.json.new.damaged"], "no");
+    EXPECT_EQ(run.documents.files["ticked.json"], folder["ticked.json"]);
+    EXPECT_FALSE(run.documents.files.contains("ticked.json.new"));
+}
+
+// A ".new" found at start that does not read as its record never stands for the good file beside it, even
+// when the start cannot finish settling.
+TEST(FilesInTheWay, AStartThatCannotSettleReadsTheGoodFilesAsTheyStand) {
+    const Folder sound = busyFolder();
+    const std::vector<std::pair<std::string, void (*)(FakeDocuments&)>> cases{
+        {"the first flush", [](FakeDocuments& documents) { documents.failAt(0, 1); }},
+        {"every operation", [](FakeDocuments& documents) { documents.failAt(0); }},
+        {"setting the torn file aside",
+         [](FakeDocuments& documents) { documents.unmovable = "work.json.new"; }},
+        {"setting aside a folder in the way of the commit",
+         [](FakeDocuments& documents) {
+             documents.files["save.pending"] = "";
+             documents.notFiles.insert("save.pending");
+             documents.unmovable = "save.pending";
+         }},
+    };
+    for (const auto& [failure, fail] : cases) {
+        SCOPED_TRACE(failure);
+        Folder folder = sound;
+        folder["work.json.new"] = sound.at("work.json").substr(0, 100);
+        AppRun run(folder);
+        fail(run.documents);
+        run.start(today);
+        EXPECT_EQ(run.myData, loadedFrom(sound));
+        EXPECT_THAT(run.report.movedAside, testing::IsEmpty());
+        EXPECT_FALSE(run.report.stuck);
+        EXPECT_EQ(run.documents.files.at("work.json"), sound.at("work.json"));
+
+        // Once the folder can be written again, the torn file goes out of the way and nothing is lost.
+        run.documents.recover();
+        run.documents.unmovable.clear();
+        run.documents.notFiles.clear();
+        EXPECT_FALSE(run.save(allFiles));
+        EXPECT_FALSE(run.documents.files.contains("work.json.new"));
+        EXPECT_EQ(loadedFrom(run.documents.files), loadedFrom(sound));
     }
 }
 
