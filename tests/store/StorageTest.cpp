@@ -101,10 +101,13 @@ TEST(Storage, AKillAtAnyMomentLeavesTheStateBeforeOrAfter) {
     for (int rank = 0;; ++rank) {
         AppRun killed(before);
         killed.start(today).documents.failAt(rank);
-        if (!editAndSave(killed)) break;
+        // Past the commit the save is told as done, and the kills go on through the moves and the last flush.
+        std::ignore = editAndSave(killed);
+        if (!killed.documents.hasFailed()) break;
 
         const Folder recovered = afterRestart(killed.documents.files);
-        outcomes += recovered == before ? 'b' : recovered == after ? 'a' : '?';
+        ASSERT_THAT(recovered, testing::AnyOf(before, after)) << rank;
+        outcomes += recovered == before ? 'b' : 'a';
 
         // The recovery may be killed too, and it reads the same state where it cannot write.
         for (int recoveryRank = 0;; ++recoveryRank) {
@@ -132,7 +135,9 @@ TEST(Storage, TellsAFailedSaveOnlyWhenTheChangeWasNotCommittedAndFinishesItWithT
             const auto error = editAndSave(run);
             if (!run.documents.hasFailed()) break;
             EXPECT_THAT(error, testing::AnyOf(std::error_code{}, FakeDocuments::failure)) << rank;
-            const bool isCommitted = afterRestart(run.documents.files) == after;
+            const Folder restarted = afterRestart(run.documents.files);
+            EXPECT_THAT(restarted, testing::AnyOf(before, after)) << rank;
+            const bool isCommitted = restarted == after;
             outcomes += !error ? 's' : isCommitted ? 'u' : 'f';
             EXPECT_TRUE(error || isCommitted) << rank;
 
