@@ -16,7 +16,8 @@ namespace varuno {
 // Without their lessons the day lists would be emptied at every start. So while "work.json" is lost they stay
 // on disk as they are, with the day they were made for, and the first change that rewrites any of them, or
 // the lessons, first copies them beside it as "workForToday.json.kept", "workForTomorrow.json.kept" and
-// "date2.json.kept".
+// "date2.json.kept". The copies made together share a number: "-2" and later ones come when those names are
+// taken.
 class KeptDayLists {
 public:
     // For each file as it is read, `lost` holding the files read before it that keep their defaults.
@@ -30,6 +31,8 @@ public:
     std::error_code beforeSaving(Documents& documents, Files& files);
 
 private:
+    std::error_code writeWhole(Documents& documents, const std::vector<std::string>& copies) const;
+
     std::vector<FileContent> lists_;
 };
 

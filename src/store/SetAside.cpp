@@ -1,5 +1,6 @@
 #include "store/SetAside.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace varuno {
@@ -9,14 +10,25 @@ constexpr int mostCopies = 10'000;
 
 }  // namespace
 
-std::optional<std::string> freeNameFor(std::string_view name, const Documents& documents,
-                                       std::string_view mark) {
-    const std::string marked = std::string(name) + "." + std::string(mark);
+std::string markedName(std::string_view name, std::string_view mark, int copy) {
+    std::string marked = std::string(name) + "." + std::string(mark);
+    return copy > 1 ? marked + std::to_string(-copy) : marked;
+}
+
+std::optional<int> freeCopyFor(std::span<const std::string_view> names, const Documents& documents,
+                               std::string_view mark) {
     for (int copy = 1; copy <= mostCopies; ++copy) {
-        std::string newName = marked + (copy > 1 ? std::to_string(-copy) : "");
-        if (!documents.exists(newName)) return newName;
+        if (std::ranges::none_of(
+                names, [&](std::string_view name) { return documents.exists(markedName(name, mark, copy)); }))
+            return copy;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> freeNameFor(std::string_view name, const Documents& documents,
+                                       std::string_view mark) {
+    const auto copy = freeCopyFor({&name, 1}, documents, mark);
+    return copy ? std::optional(markedName(name, mark, *copy)) : std::nullopt;
 }
 
 std::error_code setAside(Documents& documents, std::string_view name, std::vector<MovedFile>& moved) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -16,8 +17,14 @@ struct MovedFile {
     std::string newName;
 };
 
-// "work.json.damaged", then "work.json.damaged-2" and so on: an earlier one is never replaced. Nothing when
+// "work.json.damaged" for the first copy, then "work.json.damaged-2" and so on.
+std::string markedName(std::string_view name, std::string_view mark, int copy);
+
+// The first copy whose marked name none of `names` bears yet: an earlier one is never replaced. Nothing when
 // every name is taken.
+std::optional<int> freeCopyFor(std::span<const std::string_view> names, const Documents& documents,
+                               std::string_view mark);
+
 std::optional<std::string> freeNameFor(std::string_view name, const Documents& documents,
                                        std::string_view mark = "damaged");
 

@@ -311,6 +311,22 @@ TEST(Storage, ALostLessonFilePutBackFindsEveryEntryAsItStood) {
             folder = putBack(folder, kept, ".kept");
         EXPECT_EQ(afterRestart(folder), sound);
     }
+
+    // A kill while the lists are kept leaves no torn copy under a name that the user would put back.
+    for (int rank = 0;; ++rank) {
+        const auto run = lose();
+        rollOver(run->myData, addDays(today, 1));
+        run->documents.failAt(rank);
+        std::ignore = run->save(rolloverFiles);
+        if (!run->documents.hasFailed()) break;
+        for (const auto& [name, bytes] : run->documents.files) {
+            for (const std::string kept : {"workForToday.json", "workForTomorrow.json", "date2.json"}) {
+                if (name.starts_with(kept + ".kept") && !name.ends_with(".part")) {
+                    EXPECT_EQ(bytes, sound.at(kept)) << name << " after a kill at " << rank;
+                }
+            }
+        }
+    }
 }
 
 TEST(Storage, AnEntryWhoseLessonIsGoneLeavesAtTheNextStart) {
