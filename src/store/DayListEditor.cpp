@@ -12,7 +12,8 @@ constexpr SerialNumber removedMark = std::numeric_limits<SerialNumber>::min();
 
 }  // namespace
 
-DayListEditor::DayListEditor(DayWorkRecord& list) : list_(list) {
+DayListEditor::DayListEditor(DayWorkRecord& list, const DayWorkRecord* repeats)
+    : list_(list), repeats_(repeats) {
     for (std::size_t topic = 0; topic < list.topic.size(); ++topic) {
         topicsByName_.try_emplace(list.topic[topic].name, topic);
         entriesLeft_.push_back(list.topic[topic].lessons.size());
@@ -39,6 +40,12 @@ SerialNumber DayListEditor::nextNumber() {
     if (!numbersInUse_) {
         numbersInUse_.emplace();
         forEachEntry(list_, [&](const DayLessonRecord& entry) { numbersInUse_->insert(entry.number); });
+        // A leftover repeat of a number would take the tick of the entry given it.
+        if (repeats_) {
+            forEachEntry(*repeats_, [&](const DayLessonRecord& entry) {
+                if (entry.numero) numbersInUse_->insert(*entry.numero);
+            });
+        }
     }
     SerialNumber number = 1;
     while (!numbersInUse_->insert(number).second) ++number;

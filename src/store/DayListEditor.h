@@ -17,14 +17,15 @@ using EntryKind = bool (*)(const DayLessonRecord&);
 // Removed entries leave the list when the editor is destroyed; until then, change the list only through it.
 class DayListEditor {
 public:
-    explicit DayListEditor(DayWorkRecord& list);
+    // `repeats`, for today's list, is tomorrow's: its repeat candidates name today's entries by number.
+    explicit DayListEditor(DayWorkRecord& list, const DayWorkRecord* repeats = nullptr);
     DayListEditor(const DayListEditor&) = delete;
     DayListEditor& operator=(const DayListEditor&) = delete;
     ~DayListEditor();
 
     // Appends the entry to the day topic of that name, or to a new one at the end, under the list's next
-    // number; at the end of the count, under the smallest number that no entry bears. The reference holds
-    // until the next addition.
+    // number; at the end of the count, under the smallest number that nothing refers to: no entry bears it
+    // and no repeat candidate names it. The reference holds until the next addition.
     const DayLessonRecord& add(const std::string& topicName, DayLessonRecord entry);
 
     bool holds(SerialNumber lessonNumber, EntryKind kind);
@@ -46,6 +47,7 @@ private:
     }
 
     DayWorkRecord& list_;
+    const DayWorkRecord* repeats_;
     std::unordered_map<std::string, std::size_t> topicsByName_;
     std::optional<std::unordered_map<SerialNumber, std::vector<Position>>> entriesByLesson_;
     std::vector<std::size_t> entriesLeft_;                          // by day topic

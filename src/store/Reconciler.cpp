@@ -19,7 +19,8 @@ bool isDueTomorrow(const DayLessonRecord& entry) {
 
 }  // namespace
 
-Reconciler::Reconciler(MyData& myData) : today_(myData.workForToday), tomorrow_(myData.workForTomorrow) {
+Reconciler::Reconciler(MyData& myData)
+    : today_(myData.workForToday, &myData.workForTomorrow), tomorrow_(myData.workForTomorrow) {
     if (!myData.date2.date) return;
     dateForToday_ = dateString(*myData.date2.date);
     dateForTomorrow_ = dateString(nextDay(*myData.date2.date));

@@ -22,6 +22,19 @@ TEST_F(DayEntries, ATickGoesToTheRepeatCandidateOfThatEntryAlone) {
               "Anatomy(Lungs#1 Heart#3>1) Law(Contracts#2 Torts#5>3)");
 }
 
+// Hand-edited lists may hold a repeat of a today entry that is gone; a number given anew must not be its.
+TEST_F(DayEntries, AtTheEndOfTheCountATickReachesNoLeftoverRepeat) {
+    myData.workForToday.numberOfLessonsToRevise = largestSerialNumber;
+    myData.workForTomorrow.topic[0].lessons.push_back(
+        {.name = "Heart", .lessonNumber = 1, .number = 6, .numero = 4, .wasSimplyRepeatedFromWFT = true});
+    myData.workForTomorrow.numberOfLessonsToRevise = 6;
+    learn(myData, "Law", "Trusts", daysAgo(3), 1);
+    EXPECT_TRUE(toggleTick(myData, myData.workForToday.topic[1].lessons.back().number));
+    EXPECT_EQ(dayLists(myData),
+              "Anatomy(Heart#1x Lungs#2+1) Law(Torts#3 Trusts#5x) | Anatomy(Lungs#1 Heart#3>1x Lungs#4>2+1 "
+              "Heart#6>4) Law(Contracts#2 Torts#5>3 Trusts#7>5x)");
+}
+
 TEST_F(DayEntries, ASlotIsStoredOnlyWhenItPassesEveryCheck) {
     using enum SlotRefusal;
     const std::vector<std::tuple<TimeSlot, std::vector<SlotRefusal>, bool>> cases{
