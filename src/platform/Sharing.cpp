@@ -7,6 +7,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTranslator>
+#include <cerrno>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <tuple>
 #include <utility>
@@ -23,10 +26,20 @@ QString nameOf(const std::filesystem::path& path) {
     return QFile::decodeName(path.c_str());
 }
 
+// Read to its end: the bound on what is read is there for the store's own files, and an export of a large
+// store may pass it.
+std::error_code readWhole(const std::filesystem::path& path, std::string& bytes) {
+    errno = 0;
+    std::ifstream file(path, std::ios::binary);
+    if (!file.is_open()) return {errno != 0 ? errno : ENOENT, std::generic_category()};
+    bytes.assign(std::istreambuf_iterator<char>(file), {});
+    return file.bad() ? std::make_error_code(std::errc::io_error) : std::error_code{};
+}
+
 // A file of that name is replaced only by a complete copy.
 std::error_code copyWhole(const std::filesystem::path& from, const std::filesystem::path& to) {
     std::string bytes;
-    if (const auto error = Documents(from.parent_path()).read(from.filename().native(), bytes)) return error;
+    if (const auto error = readWhole(from, bytes)) return error;
     Documents folder(to.parent_path());
     const std::string name = to.filename();
     const std::string draft = "." + name + ".part";

@@ -65,6 +65,17 @@ TEST(Exporting, TheShareSheetSavesACopyOfTheWholeStoreInEitherLanguage) {
     }
 }
 
+// The bound on reading is for the store's own files; the export of a large store may pass it.
+TEST(Exporting, TheShareSheetCopiesAnExportOfAnySize) {
+    Phone phone;
+    phone.addLesson("History", "Revolution", {20, 12, 2026});
+    phone.open(MenuRow::Export);
+    std::filesystem::resize_file(phone.documents().pathOf(exportFileName), Documents::largestFile + 1);
+    saveCopyAs(phone, "copy.txt");
+    EXPECT_FALSE(phone.alert());
+    EXPECT_EQ(std::filesystem::file_size(phone.documents().pathOf("copy.txt")), Documents::largestFile + 1);
+}
+
 TEST(Exporting, WithoutATopicTheSheetOpensAndAMissingFileIsReported) {
     Phone phone;
     phone.open(MenuRow::Export);
