@@ -329,6 +329,22 @@ TEST(Storage, ALostLessonFilePutBackFindsEveryEntryAsItStood) {
     }
 }
 
+// Copies made together bear one number, so that the set of an earlier loss is never taken for a part of this
+// one.
+TEST(Storage, TheKeptCopiesOfTheDayListsShareANumber) {
+    const Folder sound = busyFolder();
+    AppRun run(sound);
+    run.documents.files["workForToday.json.kept"] = "earlier";
+    run.documents.unreadable = "work.json";
+    rollOver(run.start(today).myData, addDays(today, 1));
+    EXPECT_FALSE(run.save(rolloverFiles));
+    for (const std::string kept : {"workForToday.json", "workForTomorrow.json", "date2.json"}) {
+        EXPECT_EQ(run.documents.files[kept + ".kept-2"], sound.at(kept));
+        EXPECT_EQ(run.documents.files.contains(kept + ".kept"), kept == "workForToday.json");
+    }
+    EXPECT_EQ(run.documents.files["workForToday.json.kept"], "earlier");
+}
+
 TEST(Storage, AnEntryWhoseLessonIsGoneLeavesAtTheNextStart) {
     MyData older = busyStore();
     deleteLesson(older, contracts);
