@@ -12,7 +12,8 @@ bool needsCare(unsigned char byte) {
     return byte < 0x20 || byte >= 0x80 || byte == '"' || byte == '\\';
 }
 
-// The length of the character of several bytes that opens the text; 0 when it is not well formed.
+}  // namespace
+
 std::size_t multibyteLength(std::string_view text) {
     const auto lead = static_cast<unsigned char>(text[0]);
     if (lead < 0xC0 || lead >= 0xF8) return 0;
@@ -28,6 +29,8 @@ std::size_t multibyteLength(std::string_view text) {
     const bool isSurrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
     return codePoint >= firstOfLength[length] && codePoint <= 0x10FFFF && !isSurrogate ? length : 0;
 }
+
+namespace {
 
 // Appends the character that opens the text, and gives the number of bytes that it took there.
 std::size_t appendWithCare(std::string& json, std::string_view text) {
@@ -49,13 +52,19 @@ std::size_t appendWithCare(std::string& json, std::string_view text) {
 }  // namespace
 
 std::string jsonNumber(double value) {
+    std::string json;
+    appendJsonNumber(json, value);
+    return json;
+}
+
+void appendJsonNumber(std::string& json, double value) {
     // Left to itself, to_chars would print 100000 as 1e+05.
     const bool fitsInDigits = std::abs(value) >= 1 && std::abs(value) < 1e16;
     const auto format = fitsInDigits ? std::chars_format::fixed : std::chars_format::general;
     std::array<char, 32> digits{};
     const auto printed =
         std::to_chars(digits.begin(), digits.end(), std::isfinite(value) ? value : 0.0, format);
-    return {digits.data(), printed.ptr};
+    json.append(digits.data(), printed.ptr);
 }
 
 void appendJsonString(std::string& json, std::string_view text) {
