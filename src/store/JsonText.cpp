@@ -8,8 +8,19 @@
 namespace varuno {
 namespace {
 
-bool needsCare(unsigned char byte) {
-    return byte < 0x20 || byte >= 0x80 || byte == '"' || byte == '\\';
+// The bytes that a string cannot hold as they are, or only once they are known to be UTF-8.
+constexpr std::array<bool, 256> needsCare = [] {
+    std::array<bool, 256> care{};
+    for (std::size_t byte = 0; byte < care.size(); ++byte) care[byte] = byte < 0x20 || byte >= 0x80;
+    care['"'] = care['\\'] = true;
+    return care;
+}();
+
+// The number of bytes that open the text and need no care.
+std::size_t plainLength(std::string_view text) {
+    std::size_t length = 0;
+    while (length < text.size() && !needsCare[static_cast<unsigned char>(text[length])]) ++length;
+    return length;
 }
 
 }  // namespace
@@ -70,7 +81,7 @@ void appendJsonNumber(std::string& json, double value) {
 void appendJsonString(std::string& json, std::string_view text) {
     json += '"';
     while (!text.empty()) {
-        const auto plain = static_cast<std::size_t>(std::ranges::find_if(text, needsCare) - text.begin());
+        const std::size_t plain = plainLength(text);
         json += text.substr(0, plain);
         text.remove_prefix(plain);
         if (!text.empty()) text.remove_prefix(appendWithCare(json, text));
