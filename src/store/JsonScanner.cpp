@@ -27,14 +27,6 @@ constexpr bool isDigit(char byte) {
     return byte >= '0' && byte <= '9';
 }
 
-// The bytes that end the plain run of a string.
-constexpr std::array<bool, 256> stopsAString = [] {
-    std::array<bool, 256> stops{};
-    for (std::size_t byte = 0; byte < stops.size(); ++byte) stops[byte] = byte < 0x20 || byte >= 0x80;
-    stops['"'] = stops['\\'] = true;
-    return stops;
-}();
-
 int hexValue(char digit) {
     if (isDigit(digit)) return digit - '0';
     if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
@@ -131,7 +123,7 @@ void JsonScanner::expectEnd() {
 std::string_view JsonScanner::readString(std::string& decoded) {
     ++next_;  // the opening quote
     const char* const start = next_;
-    while (next_ != end_ && !stopsAString[static_cast<unsigned char>(*next_)]) ++next_;
+    next_ += plainLength({next_, static_cast<std::size_t>(end_ - next_)});
     if (next_ != end_ && *next_ == '"') return {start, static_cast<std::size_t>(next_++ - start)};
 
     decoded.assign(start, next_);

@@ -1,9 +1,11 @@
 #include "store/JsonText.h"
 
-#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace varuno {
 namespace {
@@ -16,14 +18,36 @@ constexpr std::array<bool, 256> needsCare = [] {
     return care;
 }();
 
-// The number of bytes that open the text and need no care.
-std::size_t plainLength(std::string_view text) {
-    std::size_t length = 0;
-    while (length < text.size() && !needsCare[static_cast<unsigned char>(text[length])]) ++length;
-    return length;
+constexpr std::uint64_t eachByte = 0x0101010101010101;
+constexpr std::uint64_t highBits = 0x8080808080808080;
+
+// Sets the high bit of the bytes below `bound`, which must be at most 0x80. A byte above the lowest one
+// that is set may be set wrongly, which does not matter to finding the lowest.
+constexpr std::uint64_t bytesBelow(std::uint64_t word, unsigned bound) {
+    return (word - eachByte * bound) & ~word & highBits;
+}
+
+constexpr std::uint64_t bytesNeedingCare(std::uint64_t word) {
+    return (word & highBits) | bytesBelow(word, 0x20) | bytesBelow(word ^ (eachByte * '"'), 1) |
+           bytesBelow(word ^ (eachByte * '\\'), 1);
 }
 
 }  // namespace
+
+std::size_t plainLength(std::string_view text) {
+    // Eight bytes at a time, since most texts need no care at all.
+    std::size_t length = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; length + sizeof(std::uint64_t) <= text.size(); length += sizeof(std::uint64_t)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data() + length, sizeof word);
+            if (const std::uint64_t found = bytesNeedingCare(word))
+                return length + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+        }
+    }
+    while (length < text.size() && !needsCare[static_cast<unsigned char>(text[length])]) ++length;
+    return length;
+}
 
 std::size_t multibyteLength(std::string_view text) {
     const auto lead = static_cast<unsigned char>(text[0]);

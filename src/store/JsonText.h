@@ -11,6 +11,10 @@ namespace varuno {
 std::string jsonNumber(double value);
 void appendJsonNumber(std::string& json, double value);
 
+// The number of bytes that open the text and may stand in a JSON string as they are: neither a quote, a
+// backslash, a control character nor a byte of a character of several bytes.
+std::size_t plainLength(std::string_view text);
+
 // The length of the character of several bytes that opens the text; 0 when it is not well formed UTF-8.
 std::size_t multibyteLength(std::string_view text);
 

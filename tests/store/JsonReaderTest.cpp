@@ -249,6 +249,33 @@ TEST(JsonReader, TakesTheStoresThatTheAppWritesAsBefore) {
     for (const File file : everyFile) EXPECT_TRUE(expectReadAsBefore(file, toJson(saved, file)));
 }
 
+// Long texts are looked at several bytes at a time, so every byte that needs care is tried at every place.
+TEST(JsonReader, ReadsAndPrintsEveryByteThatNeedsCareWhereverItStands) {
+    const std::vector<std::pair<std::string, std::string>> special{
+        {"\"", "\"\\\"\""},      {"\\", "\"\\\\\""},           {"\n", "\"\\u000a\""},
+        {"\x01", "\"\\u0001\""}, {"\x1f", "\"\\u001f\""},      {"\x7f", "\"\x7f\""},
+        {" ", "\" \""},          {"\xc3\xa9", "\"\xc3\xa9\""}, {"\xf0\x9f\x98\x80", "\"\xf0\x9f\x98\x80\""},
+        {"\xff", "\"\\ufffd\""}};
+    for (std::size_t before = 0; before < 18; ++before) {
+        for (const auto& [bytes, printed] : special) {
+            const std::string name = std::string(before, 'a') + bytes + std::string(9, 'b');
+            const MyData myData{.listOfJs = {{.name = name}}};
+            const std::string json = toJson(myData, File::listOfJs);
+            const std::string expected =
+                std::string(before, 'a') + printed.substr(1, printed.size() - 2) + std::string(9, 'b');
+            EXPECT_NE(json.find('"' + expected + '"'), std::string::npos) << json;
+            if (bytes == "\xff") continue;
+            MyData loaded;
+            ASSERT_TRUE(expectReadAsBefore(File::listOfJs, json)) << json;
+            ASSERT_TRUE(fromJson(loaded, File::listOfJs, json));
+            EXPECT_EQ(loaded.listOfJs[0].name, name);
+            // Raw, a control character must be refused.
+            expectReadAsBefore(File::listOfJs, R"([{"name":")" + std::string(before, 'a') + bytes +
+                                                   std::string(9, 'b') + "\"}]");
+        }
+    }
+}
+
 // What an edit by hand, a lost sector or a half-written file could make of a file.
 std::string mutated(std::string bytes, std::mt19937& random) {
     constexpr std::string_view alphabet =
