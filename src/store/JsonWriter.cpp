@@ -110,7 +110,7 @@ private:
         }
 
         void required(std::string_view name, const auto& value) {
-            writer.openMember(name);
+            writer.openKnownMember(name);
             writer.write(value);
         }
     };
@@ -142,6 +142,14 @@ private:
 
     void separate() {
         if (json_.back() != '[' && json_.back() != '{') json_ += ',';
+    }
+
+    // The names of known members are plain ASCII, with nothing to escape.
+    void openKnownMember(std::string_view name) {
+        separate();
+        json_ += '"';
+        json_ += name;
+        json_ += "\":";
     }
 
     void openMember(std::string_view name) {
