@@ -178,6 +178,8 @@ void read(JsonScanner& scanner, std::vector<Element>& elements) {
     if (takeEmpty(scanner, '{', '}')) return;
     if (scanner.peek() != '[') throw WrongShape{};
     forEachElement(scanner, [&] { read(scanner, elements.emplace_back()); });
+    // What the growth left spare would take a tenth of the memory of a large store.
+    elements.shrink_to_fit();
 }
 
 // The names of a record's members in the order of listMembers(), which is also that of the files.
