@@ -81,7 +81,8 @@ void load10000Lessons(benchmark::State& state) {
 }
 BENCHMARK(load10000Lessons)->Apply(timedBySteps);
 
-// The floor saves bytes printed beforehand, by the same protocol: what is left is the printing.
+// The floor saves bytes printed beforehand, by the same protocol: what is left is the printing and the
+// digest, which may take half as long again as the durable writes.
 void save10000Lessons(benchmark::State& state) {
     SavedStore store(10'000);
     const std::string bytes = toJson(store.sample, File::work);
@@ -89,13 +90,13 @@ void save10000Lessons(benchmark::State& state) {
     const auto save = [&] {
         return store.secondsToChangeAndSave(File::work, [&] { ++store.myData.work.totalNumberOfLessons; });
     };
-    const auto copyAndWrite = [&] {
+    const auto saveThePrinted = [&] {
         return secondsOf([&] {
             const FileContent content{"floor.json", bytes};
             check(floorFile.replace({&content, 1}));
         });
     };
-    holdToRatio(state, 2, "saving bytes printed beforehand", save, copyAndWrite);
+    holdToRatio(state, 2.5, "saving bytes printed beforehand", save, saveThePrinted);
 }
 BENCHMARK(save10000Lessons)->Apply(timedBySteps);
 
