@@ -207,7 +207,10 @@ JsonNumberToken JsonScanner::readNumber() {
         isInteger = false;
     }
     const JsonNumberToken token{{start, static_cast<std::size_t>(next_ - start)}, isInteger};
-    if (!(isInteger && jsonTokenWhole(token)) && std::isinf(jsonTokenValue(token))) fail();
+    // A number too large for a double is refused; an integer of up to 19 digits never is.
+    constexpr std::size_t digitsOfAnyInteger = 19;
+    const bool mayBeTooLarge = !isInteger || token.spelling.size() > digitsOfAnyInteger;
+    if (mayBeTooLarge && std::isinf(jsonTokenValue(token))) fail();
     return token;
 }
 
