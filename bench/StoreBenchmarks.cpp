@@ -1,10 +1,11 @@
 #include <cstdlib>
 #include <filesystem>
-#include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <system_error>
 
 #include "SampleData.h"
 #include "Targets.h"
+#include "store/AtomicFiles.h"
 #include "store/Calendar.h"
 #include "store/DayEntries.h"
 #include "store/JEdits.h"
@@ -60,34 +61,42 @@ struct SavedStore {
     Storage storage{documents};
 };
 
+// The floor reads the same files and checks that they are JSON, which any reader must do.
 void load10000Lessons(benchmark::State& state) {
     SavedStore store(10'000);
-    std::vector<std::string> texts;
-    for (const File file : everyFile) texts.push_back(toJson(store.sample, file));
     const auto load = [&] {
         MyData myData;
         return secondsOf([&] { Storage(store.documents).load(myData, {}, sampleDay); });
     };
-    const auto parse = [&] {
+    const auto readAndCheck = [&] {
         return secondsOf([&] {
-            for (const std::string& text : texts) benchmark::DoNotOptimize(nlohmann::json::parse(text));
+            for (const File file : everyFile) {
+                std::string bytes;
+                check(store.documents.read(nameOf(file), bytes));
+                if (!isJsonTable(bytes)) throw std::runtime_error("Not JSON");
+            }
         });
     };
-    holdToRatio(state, 2, "a bare parse", load, parse);
+    holdToRatio(state, 4, "reading and checking the files", load, readAndCheck);
 }
 BENCHMARK(load10000Lessons)->Apply(timedBySteps);
 
+// The floor saves bytes printed beforehand, by the same protocol: what is left is the printing and the
+// digest, which may take half as long again as the durable writes.
 void save10000Lessons(benchmark::State& state) {
     SavedStore store(10'000);
-    const auto document = nlohmann::json::parse(toJson(store.sample, File::work));
+    const std::string bytes = toJson(store.sample, File::work);
+    AtomicFiles floorFile(store.documents, {"floor.json"});
     const auto save = [&] {
         return store.secondsToChangeAndSave(File::work, [&] { ++store.myData.work.totalNumberOfLessons; });
     };
-    const auto copyPrintWrite = [&] {
-        return secondsOf(
-            [&] { check(store.documents.write("floor.json", nlohmann::json(document).dump())); });
+    const auto saveThePrinted = [&] {
+        return secondsOf([&] {
+            const FileContent content{"floor.json", bytes};
+            check(floorFile.replace({&content, 1}));
+        });
     };
-    holdToRatio(state, 2, "copying, printing and writing", save, copyPrintWrite);
+    holdToRatio(state, 2.5, "saving bytes printed beforehand", save, saveThePrinted);
 }
 BENCHMARK(save10000Lessons)->Apply(timedBySteps);
 

@@ -1,6 +1,7 @@
 // The store's records as the JSON texts of their files.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,8 +10,9 @@
 
 namespace varuno {
 
-// The bytes that a save writes. Always valid JSON, whatever the names hold.
-std::string toJson(const MyData& myData, File file);
+// The bytes that a save writes. Always valid JSON, whatever the names hold. Room is made at once for
+// about `expectedSize` bytes, the size of the file's last print.
+std::string toJson(const MyData& myData, File file, std::size_t expectedSize = 0);
 
 // Replaces the file's member of myData. False, with nothing changed, when the bytes are not JSON or have
 // the wrong shape. A member that a record can do without is taken as absent when its value makes no

@@ -1,197 +1,337 @@
-#include "store/Json.h"
-
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 #include "store/Calendar.h"
+#include "store/Json.h"
+#include "store/JsonScanner.h"
 #include "store/JsonText.h"
 #include "store/RecordMembers.h"
 
 namespace varuno {
 namespace {
 
-using nlohmann::json;
+// Printing an unknown member recurses, so its depth is bounded: within its record, 200 levels at most.
+constexpr int deepestUnknownMember = 199;
+constexpr std::size_t mostMembers = 64;
 
-// Printing an unknown member recurses, so its depth is bounded.
-constexpr int deepestNesting = 200;
-
-// Each read() gives false when the value is not of its type. A scalar that fails is left as it was.
+// Thrown by a read() when the value that comes next is not of its type, possibly after reading part of it.
+// The member that holds it then starts again from the value's beginning.
+struct WrongShape {};
 
 template <typename Value>
-bool read(json& from, std::optional<Value>& value);
+constexpr bool mayBeAbsent = requires(Value value) {
+    value.isAbsent();
+}
+|| requires(Value value) {
+    value.has_value();
+};
+
+template <typename Value>
+void read(JsonScanner& scanner, std::optional<Value>& value);
 template <typename Element>
-bool read(json& from, std::vector<Element>& elements);
+void read(JsonScanner& scanner, std::vector<Element>& elements);
 template <HasMembers Record>
-bool read(json& from, Record& record);
+void read(JsonScanner& scanner, Record& record);
 
-bool isEmptyTable(const json& value) {
-    return value.is_structured() && value.empty();
+bool isNumberAhead(char first) {
+    return first == '-' || (first >= '0' && first <= '9');
 }
 
-bool nestsWithin(const json& value, int depth) {
-    if (!value.is_structured()) return true;
-    return depth > 0 &&
-           std::ranges::all_of(value, [&](const json& inner) { return nestsWithin(inner, depth - 1); });
+void read(JsonScanner& scanner, std::string& text) {
+    if (scanner.peek() != '"') throw WrongShape{};
+    const std::string_view read = scanner.readString(text);
+    if (read.data() != text.data()) text.assign(read);
 }
 
-bool read(json& from, std::string& text) {
-    if (from.is_string()) text = from.get_ref<const std::string&>();
-    return from.is_string();
-}
-
-bool read(json& from, double& number) {
-    if (from.is_number()) number = from.get<double>();
-    if (!from.is_string()) return from.is_number();
-    const auto& text = from.get_ref<const std::string&>();
+std::optional<double> numberIn(std::string_view text) {
+    double number = 0;
     const char* end = text.data() + text.size();
     const auto parsed = std::from_chars(text.data(), end, number);
-    return parsed.ec == std::errc{} && parsed.ptr == end && std::isfinite(number);
+    if (parsed.ec != std::errc{} || parsed.ptr != end || !std::isfinite(number)) return std::nullopt;
+    return number;
 }
 
-// Integers are taken as they are spelt: through a double, two identifiers could round into one.
-std::optional<SerialNumber> wholeNumberIn(json& from) {
-    if (from.is_number_unsigned()) {
-        const auto value = from.get<std::uint64_t>();
-        if (value > static_cast<std::uint64_t>(largestSerialNumber)) return std::nullopt;
-        return static_cast<SerialNumber>(value);
+void read(JsonScanner& scanner, double& number) {
+    const char first = scanner.peek();
+    if (isNumberAhead(first)) {
+        number = jsonTokenValue(scanner.readNumber());
+        return;
     }
-    if (from.is_number_integer()) return from.get<SerialNumber>();
-    if (const auto* text = from.get_ptr<const std::string*>()) {
-        SerialNumber value = 0;
-        const char* end = text->data() + text->size();
-        const auto parsed = std::from_chars(text->data(), end, value);
-        if (parsed.ec == std::errc{} && parsed.ptr == end) return value;
-    }
-    double value = 0;
-    if (!read(from, value) || value != std::floor(value) || std::abs(value) > largestSerialNumber)
-        return std::nullopt;
+    std::string text;
+    read(scanner, text);
+    const auto parsed = numberIn(text);
+    if (!parsed) throw WrongShape{};
+    number = *parsed;
+}
+
+std::optional<SerialNumber> wholeNumber(double value) {
+    if (value != std::floor(value) || std::abs(value) > largestSerialNumber) return std::nullopt;
     return static_cast<SerialNumber>(value);
 }
 
-bool read(json& from, SerialNumber& number) {
-    const auto value = wholeNumberIn(from);
-    if (!value || *value > largestSerialNumber || *value < -largestSerialNumber) return false;
+// Integers are taken as they are spelt: through a double, two identifiers could round into one.
+std::optional<SerialNumber> wholeNumberIn(JsonScanner& scanner) {
+    if (isNumberAhead(scanner.peek())) {
+        const JsonNumberToken token = scanner.readNumber();
+        if (const auto whole = jsonTokenWhole(token)) {
+            if (const auto* positive = std::get_if<std::uint64_t>(&*whole)) {
+                if (*positive > static_cast<std::uint64_t>(largestSerialNumber)) return std::nullopt;
+                return static_cast<SerialNumber>(*positive);
+            }
+            return std::get<std::int64_t>(*whole);
+        }
+        return wholeNumber(jsonTokenValue(token));
+    }
+    std::string text;
+    read(scanner, text);
+    SerialNumber value = 0;
+    const char* end = text.data() + text.size();
+    const auto parsed = std::from_chars(text.data(), end, value);
+    if (parsed.ec == std::errc{} && parsed.ptr == end) return value;
+    const auto number = numberIn(text);
+    return number ? wholeNumber(*number) : std::nullopt;
+}
+
+void read(JsonScanner& scanner, SerialNumber& number) {
+    const auto value = wholeNumberIn(scanner);
+    if (!value || *value > largestSerialNumber || *value < -largestSerialNumber) throw WrongShape{};
     number = *value;
-    return true;
 }
 
-bool read(json& from, std::size_t& position) {
+void read(JsonScanner& scanner, std::size_t& position) {
     SerialNumber number = 0;
-    if (!read(from, number) || number < 1) return false;
+    read(scanner, number);
+    if (number < 1) throw WrongShape{};
     position = static_cast<std::size_t>(number - 1);
-    return true;
 }
 
-bool read(json& from, Flag& flag) {
-    const auto* text = from.get_ptr<const std::string*>();
-    if (text && (*text == "true" || *text == "false")) flag = *text == "true";
-    return !flag.isAbsent();
+void read(JsonScanner& scanner, Flag& flag) {
+    std::string text;
+    read(scanner, text);
+    if (text != "true" && text != "false") throw WrongShape{};
+    flag = text == "true";
 }
 
-bool read(json& from, NumberOrText& value) {
-    if (from.is_string()) value = from.get<std::string>();
-    if (from.is_number()) value = NumberOrText::printedNumber(jsonNumber(from.get<double>()));
-    return !value.isAbsent();
+void read(JsonScanner& scanner, NumberOrText& value) {
+    const char first = scanner.peek();
+    if (isNumberAhead(first)) {
+        value = NumberOrText::printedNumber(jsonNumber(jsonTokenValue(scanner.readNumber())));
+        return;
+    }
+    std::string text;
+    read(scanner, text);
+    value = std::move(text);
 }
 
-bool read(json& from, StartPage& page) {
-    page = from == nameOf(StartPage::WorkOfTheDay) ? StartPage::WorkOfTheDay : StartPage::Planning;
-    return from.is_string();
+void read(JsonScanner& scanner, StartPage& page) {
+    std::string text;
+    read(scanner, text);
+    page = text == nameOf(StartPage::WorkOfTheDay) ? StartPage::WorkOfTheDay : StartPage::Planning;
 }
 
-bool read(json& from, ColourFractions& colour) {
-    return from.is_array() && from.size() == 3 && read(from[0], colour.red) && read(from[1], colour.green) &&
-           read(from[2], colour.blue);
+void read(JsonScanner& scanner, ColourFractions& colour) {
+    if (scanner.peek() != '[') throw WrongShape{};
+    const std::array parts{&colour.red, &colour.green, &colour.blue};
+    std::size_t count = 0;
+    forEachElement(scanner, [&] {
+        if (count == parts.size()) throw WrongShape{};
+        read(scanner, *parts[count++]);
+    });
+    if (count != parts.size()) throw WrongShape{};
 }
 
 // The lists were built by the text, so it holds over the numbers.
-bool read(json& from, StoredDayRecord& date2) {
-    const bool namesADay = from.contains("date");
+void read(JsonScanner& scanner, StoredDayRecord& date2) {
     SpeltStoredDay spelt;
-    if (!read(from, spelt)) return false;
+    read(scanner, spelt);
+    const bool namesADay = spelt.date || std::ranges::any_of(spelt.unknown, [](const UnknownMember& member) {
+                               return member.name == "date";
+                           });
     date2.unknown = std::move(spelt.unknown);
     date2.date = parseDateString(spelt.date.value_or(""));
     if (!date2.date) date2.date = realDate(spelt.day, spelt.month, spelt.year);
-    return date2.date || !namesADay;
+    if (!date2.date && namesADay) throw WrongShape{};
 }
 
 template <typename Value>
-bool read(json& from, std::optional<Value>& value) {
-    if (!read(from, value.emplace())) value.reset();
-    return value.has_value();
+void read(JsonScanner& scanner, std::optional<Value>& value) {
+    read(scanner, value.emplace());
+}
+
+// An empty object counts as an empty array, and the other way round for records.
+bool takeEmpty(JsonScanner& scanner, char open, char close) {
+    if (scanner.peek() != open) return false;
+    scanner.expect(open);
+    if (!scanner.take(close)) throw WrongShape{};
+    return true;
 }
 
 template <typename Element>
-bool read(json& from, std::vector<Element>& elements) {
-    if (!from.is_array()) return isEmptyTable(from);
-    elements.reserve(from.size());
-    return std::all_of(from.begin(), from.end(),
-                       [&](json& element) { return read(element, elements.emplace_back()); });
+void read(JsonScanner& scanner, std::vector<Element>& elements) {
+    if (takeEmpty(scanner, '{', '}')) return;
+    if (scanner.peek() != '[') throw WrongShape{};
+    forEachElement(scanner, [&] { read(scanner, elements.emplace_back()); });
+    // What the growth left spare would take a tenth of the memory of a large store.
+    elements.shrink_to_fit();
 }
 
-// Takes the known members out of a JSON object, which leaves the unknown ones.
-struct TableReader {
-    json::object_t& members;
-    bool hasItsShape = true;
+// The names of a record's members in the order of listMembers(), which is also that of the files.
+struct MemberNames {
+    std::vector<std::string_view> names;
+    std::vector<bool> isRequired;
+
+    void member(std::string_view name, const auto&) {
+        names.push_back(name);
+        isRequired.push_back(false);
+    }
+    void required(std::string_view name, const auto&) {
+        names.push_back(name);
+        isRequired.push_back(true);
+    }
+
+    // Looks from where the last member was found, since members come in their order.
+    std::optional<std::size_t> find(std::string_view name, std::size_t from) const {
+        for (std::size_t tried = 0; tried < names.size(); ++tried) {
+            const std::size_t index = (from + tried) % names.size();
+            if (names[index] == name) return index;
+        }
+        return std::nullopt;
+    }
+};
+
+template <typename Record>
+const MemberNames& membersOf() {
+    static const MemberNames names = [] {
+        MemberNames listed;
+        Record record;
+        listMembers(listed, record);
+        if (listed.names.size() > mostMembers) throw std::logic_error("a record with too many members");
+        return listed;
+    }();
+    return names;
+}
+
+enum class Seen : unsigned char { No, Read, KeptAsUnknown, Broken };
+
+void keepUnknown(JsonScanner& scanner, UnknownMembers& unknown, std::string_view name) {
+    // No value prints as nothing, so an empty one marks a member that nests too deeply, unless a later
+    // member of the same name replaces it.
+    std::string json;
+    if (!scanner.copyValue(json, deepestUnknownMember)) json.clear();
+    // Of a name given twice, the last value counts.
+    const auto kept = std::ranges::find(unknown, name, &UnknownMember::name);
+    if (kept != unknown.end()) {
+        kept->json = std::move(json);
+    } else {
+        unknown.push_back({std::string(name), std::move(json)});
+    }
+}
+
+// Reads the value that comes next into the record's member of that index.
+struct MemberAt {
+    JsonScanner& scanner;
+    UnknownMembers& unknown;
+    std::size_t index;
+    Seen& seen;
+    std::size_t at = 0;
+
+    void required(std::string_view name, auto& value) { member(name, value); }
 
     template <typename Value>
     void member(std::string_view name, Value& value) {
-        constexpr bool mayBeAbsent = requires {
-            value.isAbsent();
-        }
-        || requires {
-            value.has_value();
-        };
-        const auto found = members.find(name);
-        if (found == members.end()) return;
-        if (read(found->second, value)) {
-            members.erase(found);
-        } else if (!mayBeAbsent) {
-            hasItsShape = false;
-        }
-    }
+        if (at++ != index) return;
+        if (seen == Seen::KeptAsUnknown)
+            std::erase_if(unknown, [&](const auto& kept) { return kept.name == name; });
+        if (seen != Seen::No) value = Value{};
 
-    void required(std::string_view name, auto& value) {
-        if (!members.contains(name)) hasItsShape = false;
-        member(name, value);
+        const char* const start = scanner.position();
+        try {
+            read(scanner, value);
+            seen = Seen::Read;
+            return;
+        } catch (const WrongShape&) {
+            value = Value{};
+            scanner.rewind(start);
+        }
+        if constexpr (mayBeAbsent<Value>) {
+            keepUnknown(scanner, unknown, name);
+            seen = Seen::KeptAsUnknown;
+        } else {
+            scanner.skipValue();
+            seen = Seen::Broken;
+        }
     }
 };
 
 template <HasMembers Record>
-bool read(json& from, Record& record) {
-    if (isEmptyTable(from)) from = json::object();
-    if (!from.is_object()) return false;
-    TableReader table{from.get_ref<json::object_t&>()};
-    listMembers(table, record);
-    if (!table.hasItsShape || !nestsWithin(from, deepestNesting)) return false;
-    for (const auto& [name, value] : table.members) record.unknown.push_back({name, value.dump()});
-    return true;
-}
-
-// What is not JSON gives a value of no type.
-json parse(std::string_view bytes) {
-    return json::parse(bytes, nullptr, false);
+void read(JsonScanner& scanner, Record& record) {
+    const MemberNames& members = membersOf<std::remove_const_t<Record>>();
+    std::array<Seen, mostMembers> seen{};
+    if (!takeEmpty(scanner, '[', ']')) {
+        if (scanner.peek() != '{') throw WrongShape{};
+        std::size_t next = 0;
+        forEachMember(scanner, [&](std::string_view name) {
+            const auto index = members.find(name, next);
+            if (!index) {
+                keepUnknown(scanner, record.unknown, name);
+                return;
+            }
+            next = *index + 1;
+            MemberAt reader{scanner, record.unknown, *index, seen[*index]};
+            listMembers(reader, record);
+        });
+    }
+    for (std::size_t index = 0; index < members.names.size(); ++index) {
+        if (seen[index] == Seen::Broken || (members.isRequired[index] && seen[index] == Seen::No))
+            throw WrongShape{};
+    }
+    if (std::ranges::any_of(record.unknown, [](const UnknownMember& member) { return member.json.empty(); }))
+        throw WrongShape{};
+    std::ranges::sort(record.unknown, {}, &UnknownMember::name);
 }
 
 }  // namespace
 
 bool fromJson(MyData& myData, File file, std::string_view bytes) {
-    json document = parse(bytes);
-    if (file == File::listOfJs && document.empty()) return false;
-    return visitFile(myData, file, [&]<typename Record>(Record& record) {
-        Record loaded;
-        if (!read(document, loaded)) return false;
-        record = std::move(loaded);
-        return true;
-    });
+    try {
+        JsonScanner scanner(bytes);
+        return visitFile(myData, file, [&]<typename Record>(Record& record) {
+            Record loaded;
+            try {
+                read(scanner, loaded);
+            } catch (const WrongShape&) {
+                return false;
+            }
+            scanner.expectEnd();
+            if constexpr (requires { loaded.empty(); }) {
+                if (loaded.empty()) return false;
+            }
+            record = std::move(loaded);
+            return true;
+        });
+    } catch (const NotJson&) {
+        return false;
+    }
 }
 
 bool isJsonTable(std::string_view bytes) {
-    return parse(bytes).is_structured();
+    try {
+        JsonScanner scanner(bytes);
+        const char first = scanner.peek();
+        if (first != '[' && first != '{') return false;
+        scanner.skipValue();
+        scanner.expectEnd();
+        return true;
+    } catch (const NotJson&) {
+        return false;
+    }
 }
 
 }  // namespace varuno

@@ -1,6 +1,8 @@
 #include "store/Json.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,8 @@ namespace varuno {
 namespace {
 
 constexpr std::size_t roomPerEntry = 256;
+// A file seldom grows by more between two saves, so the text is seldom copied as it grows.
+constexpr std::size_t roomToGrowIn = 4096;
 
 template <typename Value>
 bool isAbsent(const Value& value) {
@@ -23,15 +27,26 @@ bool isAbsent(const Value& value) {
 // Prints straight from the records: building a document first would cost several times as much.
 class JsonWriter {
 public:
+    explicit JsonWriter(std::size_t expectedSize) { json_.reserve(expectedSize + roomToGrowIn); }
+
     std::string take() { return std::move(json_); }
 
     void write(const std::string& text) { appendJsonString(json_, text); }
-    void write(SerialNumber number) { json_ += std::to_string(number); }
-    void write(std::size_t position) { json_ += std::to_string(position + 1); }
-    void write(double number) { json_ += jsonNumber(number); }
+    void write(SerialNumber number) { appendInteger(number); }
+    void write(std::size_t position) { appendInteger(position + 1); }
+    void write(double number) { appendJsonNumber(json_, number); }
     void write(Flag flag) { json_ += flag.isTrue() ? R"("true")" : R"("false")"; }
     void write(StartPage page) { appendJsonString(json_, nameOf(page)); }
-    void write(ColourFractions colour) { write(std::vector{colour.red, colour.green, colour.blue}); }
+
+    void write(ColourFractions colour) {
+        json_ += '[';
+        write(colour.red);
+        json_ += ',';
+        write(colour.green);
+        json_ += ',';
+        write(colour.blue);
+        json_ += ']';
+    }
 
     void write(const NumberOrText& value) {
         if (value.isNumber()) {
@@ -73,11 +88,13 @@ public:
         json_ += ']';
     }
 
-    void write(const HasMembers auto& record) {
+    template <HasMembers Record>
+    void write(const Record& record) {
         json_ += '{';
-        Table table{*this, record.unknown};
+        Table table{*this};
         listMembers(table, record);
-        for (const UnknownMember& member : table.unknown) {
+        for (const UnknownMember& member : record.unknown) {
+            if (isWrittenAsKnown(record, member.name)) continue;
             openMember(member.name);
             json_ += member.json;
         }
@@ -87,21 +104,52 @@ public:
 private:
     struct Table {
         JsonWriter& writer;
-        UnknownMembers unknown;  // less those that a known member has since replaced
 
         void member(std::string_view name, const auto& value) {
             if (!isAbsent(value)) required(name, value);
         }
 
         void required(std::string_view name, const auto& value) {
-            std::erase_if(unknown, [&](const UnknownMember& kept) { return kept.name == name; });
-            writer.openMember(name);
+            writer.openKnownMember(name);
             writer.write(value);
         }
     };
 
+    // Finds whether a known member of that name is written, which then replaces the unknown one.
+    struct KnownMember {
+        std::string_view name;
+        bool isWritten = false;
+
+        void member(std::string_view known, const auto& value) {
+            if (known == name && !isAbsent(value)) isWritten = true;
+        }
+        void required(std::string_view known, const auto&) {
+            if (known == name) isWritten = true;
+        }
+    };
+
+    template <HasMembers Record>
+    static bool isWrittenAsKnown(const Record& record, std::string_view name) {
+        KnownMember known{name};
+        listMembers(known, record);
+        return known.isWritten;
+    }
+
+    void appendInteger(std::integral auto number) {
+        std::array<char, 24> digits{};
+        json_.append(digits.data(), std::to_chars(digits.begin(), digits.end(), number).ptr);
+    }
+
     void separate() {
         if (json_.back() != '[' && json_.back() != '{') json_ += ',';
+    }
+
+    // The names of known members are plain ASCII, with nothing to escape.
+    void openKnownMember(std::string_view name) {
+        separate();
+        json_ += '"';
+        json_ += name;
+        json_ += "\":";
     }
 
     void openMember(std::string_view name) {
@@ -115,8 +163,8 @@ private:
 
 }  // namespace
 
-std::string toJson(const MyData& myData, File file) {
-    JsonWriter writer;
+std::string toJson(const MyData& myData, File file, std::size_t expectedSize) {
+    JsonWriter writer(expectedSize);
     visitFile(myData, file, [&](const auto& record) { writer.write(record); });
     return writer.take();
 }

@@ -95,12 +95,13 @@ std::error_code Storage::save(const MyData& myData, Files files) {
     if (writingForbidden_) return writingForbidden_;
     unsaved_ |= files;
     if (const auto error = keptDayLists_.beforeSaving(documents_, unsaved_)) return error;
-    std::vector<FileContent> contents = unsavedContents(myData);
+    std::vector<FileDigest> digests;
+    std::vector<FileContent> contents = unsavedContents(myData, digests);
     // A failed save may or may not have been committed.
     for (const FileContent& content : contents) onDisk_.erase(content.name);
     if (const auto error = atomicFiles_.replace(contents)) return error;
 
-    for (FileContent& content : contents) onDisk_[content.name] = std::move(content.bytes);
+    for (std::size_t i = 0; i < contents.size(); ++i) onDisk_[contents[i].name] = digests[i];
     unsaved_ = {};
     unusedFilesToCreate_.clear();
     return {};
@@ -115,10 +116,15 @@ std::error_code Storage::saveExport(const MyData& myData) {
 
 void Storage::saveNumberOfPixelsBottom(double numberOfPixelsBottom) {
     if (writingForbidden_) return;
-    std::string& onDisk = onDisk_[pixelsFileName];
-    if (onDisk.empty()) std::ignore = documents_.read(pixelsFileName, onDisk);
+    if (!onDisk_.contains(pixelsFileName)) {
+        std::string stored;
+        if (!documents_.read(pixelsFileName, stored)) onDisk_[pixelsFileName] = digestOf(stored);
+    }
     FileContent content{pixelsFileName, jsonNumber(numberOfPixelsBottom)};
-    if (content.bytes != onDisk && !atomicFiles_.replace({&content, 1})) onDisk = std::move(content.bytes);
+    const FileDigest digest = digestOf(content.bytes);
+    const auto onDisk = onDisk_.find(pixelsFileName);
+    if (onDisk != onDisk_.end() && onDisk->second == digest) return;
+    if (!atomicFiles_.replace({&content, 1})) onDisk_[pixelsFileName] = digest;
 }
 
 // The file's bytes; nothing when it is absent or damaged.
@@ -139,9 +145,9 @@ Files Storage::readFiles(MyData& myData, LoadReport& report) {
     Files lost;
     for (const File file : everyFile) {
         const auto accepts = [&](std::string_view bytes) { return fromJson(myData, file, bytes); };
-        if (auto bytes = readOrMoveAside(nameOf(file), report, accepts)) {
+        if (const auto bytes = readOrMoveAside(nameOf(file), report, accepts)) {
             keptDayLists_.read(myData, file, lost, *bytes);
-            onDisk_[nameOf(file)] = std::move(*bytes);
+            onDisk_[nameOf(file)] = digestOf(*bytes);
         } else {
             lost |= file;
         }
@@ -169,12 +175,19 @@ void Storage::moveAside(std::string_view name, std::error_code readError, LoadRe
     }
 }
 
-std::vector<FileContent> Storage::unsavedContents(const MyData& myData) {
+// Gives the digest of each content alongside.
+std::vector<FileContent> Storage::unsavedContents(const MyData& myData, std::vector<FileDigest>& digests) {
     std::vector<FileContent> contents = unusedFilesToCreate_;
+    for (const FileContent& content : contents) digests.push_back(digestOf(content.bytes));
     for (const File file : everyFile) {
         if (!unsaved_.contains(file)) continue;
-        std::string bytes = toJson(myData, file);
-        if (bytes != onDisk_[nameOf(file)]) contents.push_back({nameOf(file), std::move(bytes)});
+        const auto onDisk = onDisk_.find(nameOf(file));
+        const bool isKnown = onDisk != onDisk_.end();
+        std::string bytes = toJson(myData, file, isKnown ? onDisk->second.size : 0);
+        const FileDigest digest = digestOf(bytes);
+        if (isKnown && onDisk->second == digest) continue;
+        contents.push_back({nameOf(file), std::move(bytes)});
+        digests.push_back(digest);
     }
     return contents;
 }

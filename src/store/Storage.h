@@ -11,6 +11,7 @@
 #include "platform/DateParts.h"
 #include "platform/Documents.h"
 #include "store/AtomicFiles.h"
+#include "store/FileDigest.h"
 #include "store/Files.h"
 #include "store/KeptDayLists.h"
 #include "store/MyData.h"
@@ -70,12 +71,14 @@ private:
     template <typename Accepts>
     std::optional<std::string> readOrMoveAside(std::string_view name, LoadReport& report, Accepts accepts);
     void moveAside(std::string_view name, std::error_code readError, LoadReport& report);
-    std::vector<FileContent> unsavedContents(const MyData& myData);
+    std::vector<FileContent> unsavedContents(const MyData& myData, std::vector<FileDigest>& digests);
 
     Documents& documents_;
     AtomicFiles atomicFiles_;
     std::optional<ReadFiles> readAhead_;
-    std::map<std::string_view, std::string> onDisk_;  // by name; lacks a file whose bytes are not known
+    // By name; lacks a file whose bytes are not known. A digest in place of the bytes, which would double the
+    // memory that a large store takes.
+    std::map<std::string_view, FileDigest> onDisk_;
     Files unsaved_;
     std::vector<FileContent> unusedFilesToCreate_;
     KeptDayLists keptDayLists_;
