@@ -1,6 +1,7 @@
 #include "shell/Saver.h"
 
 #include <cerrno>
+#include <tuple>
 #include <utility>
 
 #include "shell/Texts.h"
@@ -44,8 +45,19 @@ void Saver::load() {
     if (loaded.saveError) reportFailedSave(report(texts::couldNotSave, "", loaded.saveError));
 }
 
+Saver::~Saver() {
+    if (saveScheduled_) std::ignore = storage_.save(context_.myData, pending_);
+}
+
 void Saver::save(Files files) {
-    if (const auto error = storage_.save(context_.myData, files)) {
+    pending_ |= files;
+    if (std::exchange(saveScheduled_, true)) return;
+    context_.platform.stage().timers().after(saveDelay, lifetime_, [this] { savePending(); });
+}
+
+void Saver::savePending() {
+    saveScheduled_ = false;
+    if (const auto error = storage_.save(context_.myData, std::exchange(pending_, {}))) {
         reportFailedSave(report(texts::couldNotSave, "", error));
     }
 }

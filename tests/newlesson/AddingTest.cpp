@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "newlesson/Form.h"
+#include "shell/Saver.h"
 #include "support/Records.h"
 
 namespace varuno::test {
@@ -10,12 +11,13 @@ namespace {
 
 using nlohmann::json;
 
-TEST(Adding, ALessonUnderANewTopicIsSavedAtOnceAndThenColoured) {
+TEST(Adding, ALessonUnderANewTopicIsSavedBeforeItIsColoured) {
     Form phone;
     phone.fill({"  Économie 経済 ", " L'offre  et la demande ", "12", "03"});
     phone.tap(secondList);
     phone.click(okButton);
     EXPECT_TRUE(phone.fields().empty());
+    phone.wait(shell::saveDelay);
     EXPECT_EQ(json::parse(phone.file("workForToday.json"))["topic"], R"([
         {"name": "Économie 経済", "lessons": [
             {"name": "L'offre  et la demande", "lessonNumber": 1, "number": 1, "ticked": "false"}]}])"_json);

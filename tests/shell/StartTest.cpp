@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "common/Palette.h"
+#include "shell/Saver.h"
 #include "support/Phone.h"
+#include "support/Records.h"
 
 namespace varuno::test {
 namespace {
@@ -142,6 +144,41 @@ TEST(Saving, AFailureGivesOneAlertAndTheChangeGoesWithTheNextSave) {
     phone.open(MenuRow::Homepage);
     phone.tap("OK");
     EXPECT_TRUE(phone.saved().workForToday.topic.at(0).lessons.at(0).ticked.isTrue());
+}
+
+// A change is painted first and saved a frame later; its failure is told all the same.
+TEST(Saving, AFailureOfTheSaveThatFollowsTheFrameIsTold) {
+    Phone phone;
+    phone.addLesson("Anatomy", "Heart", daysAgo(2));
+    const MyData before = phone.saved();
+    phone.failWrites(std::make_error_code(std::errc::no_space_on_device));
+    phone.press(125, 525);
+    phone.release();
+    EXPECT_TRUE(phone.shows("tick.png"));
+    EXPECT_FALSE(phone.alert());
+    phone.wait(shell::saveDelay);
+    EXPECT_THAT(phone.answer("OK").message, HasSubstr("the storage is full"));
+    EXPECT_EQ(phone.saved(), before);
+}
+
+// Quick changes share one save of the latest store, and one still waiting is made as the app closes.
+TEST(Saving, QuickChangesReachTheDiskInTheirOrder) {
+    Phone phone;
+    phone.addLesson("Anatomy", "Heart", daysAgo(2));
+    phone.addLesson("Anatomy", "Lungs", daysAgo(2));
+    const auto tickWithoutWaiting = [&](double y) {
+        phone.press(125, y);
+        phone.release();
+    };
+    tickWithoutWaiting(525);
+    tickWithoutWaiting(525);
+    tickWithoutWaiting(625);
+    phone.wait(shell::saveDelay);
+    EXPECT_EQ(dayLists(phone.saved()), "Anatomy(Heart#1 Lungs#2x) | Anatomy(Heart#1>1 Lungs#2>2x)");
+
+    tickWithoutWaiting(525);
+    phone.restart();
+    EXPECT_EQ(dayLists(phone.saved()), "Anatomy(Heart#1x Lungs#2x) | Anatomy(Heart#1>1x Lungs#2>2x)");
 }
 
 TEST(Saving, DamagedFilesAreNamedInOneAlertAndTheAppStarts) {
