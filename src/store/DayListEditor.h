@@ -36,7 +36,11 @@ private:
         std::size_t entry;
     };
 
+    // The positions of the lesson's entries; what remove() takes out of them leaves the index too.
     std::vector<Position>& entriesOf(SerialNumber lessonNumber);
+    void indexEntries();
+    template <typename Visit>
+    void forEachPosition(Visit visit) const;
     std::size_t topicNamed(const std::string& name);
     DayLessonRecord& at(Position position) const {
         return list_.topic[position.topic].lessons[position.entry];
@@ -46,6 +50,8 @@ private:
     std::unordered_map<std::string, std::size_t> topicsByName_;
     std::optional<std::unordered_map<SerialNumber, std::vector<Position>>> entriesByLesson_;
     std::vector<std::size_t> entriesLeft_;  // by day topic
+    int questions_ = 0;
+    std::vector<Position> scanned_;  // the answer given without an index
 };
 
 // Tomorrow's entry that brings one of today back, not yet numbered.
