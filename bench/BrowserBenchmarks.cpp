@@ -15,6 +15,7 @@ using test::Phone;
 
 constexpr int lessons = 1000;
 constexpr double limit = 50;
+constexpr Milliseconds frame = 16ms;
 
 // In the order of the store, that many to a topic.
 void regroup(MyData& data, std::int64_t lessonsPerTopic) {
@@ -158,13 +159,14 @@ void chooseAList(Phone& phone, int round) {
 }
 
 // The save may follow the painted answer, so the files are checked once it has had its time.
-void holdChange(benchmark::State& state, Phone& phone, Opener open, Change change, double limitMs) {
+void holdChange(benchmark::State& state, Phone& phone, Opener open, Change change, double limitMs,
+                Milliseconds answerAfter = busyDelay) {
     show(phone, open);
     int round = 0;
     holdToMilliseconds(state, limitMs, [&] {
         const auto before = phone.myData().work.topic;
         change(phone, ++round);
-        const double seconds = secondsToPaint([&] { phone.wait(busyDelay); });
+        const double seconds = secondsToPaint([&] { phone.wait(answerAfter); });
         phone.settle();
         if (phone.saved().work.topic == before) throw std::logic_error("Nothing has changed");
         return seconds;
@@ -177,11 +179,13 @@ void saveAndRefresh(benchmark::State& state, Opener open, Change change) {
     holdChange(state, phone, open, change, limit);
 }
 
+// Up to the painted answer: the busy overlay's work, or the frame that ends the colour picker.
 void saveAndRefreshAmong(benchmark::State& state, int lessonCount, double limitMs, Opener open,
                          Change change) {
     Phone phone;
     fillWithADecade(phone, lessonCount);
-    holdChange(state, phone, open, change, limitMs);
+    const Milliseconds answerAfter = change == recolourATopic ? frame : busyDelay;
+    holdChange(state, phone, open, change, limitMs, answerAfter);
 }
 
 void usualTopics(benchmark::internal::Benchmark* benchmark) {
