@@ -62,7 +62,9 @@ DateParts DaysFrom::plus(int days) const {
     const int count = count_ + days;
     const int year = count * 4 / daysInFourYears;
     DateParts result{count - firstDayOf(year) + 1, 1, year};
-    while (result.day > monthLength(result.month, year)) result.day -= monthLength(result.month++, year);
+    for (int length = monthLength(1, year); result.day > length; length = monthLength(++result.month, year)) {
+        result.day -= length;
+    }
     return result;
 }
 

@@ -38,18 +38,17 @@ void appendNumber(std::string& text, int number) {
     text.append(digits.begin(), end);
 }
 
-// What dateString() gives for the spelled date, without spelling its parts first: a list's lessons may be
-// tens of thousands, each with its dates.
-std::string dateStringOf(const LessonRecord& lesson, DateParts j0, DateParts date) {
+// What dateString() gives for the spelled date, written over `text` without spelling its parts first: a
+// list's lessons may be tens of thousands, each with its dates.
+void writeDateString(std::string& text, const LessonRecord& lesson, DateParts j0, DateParts date) {
     const bool isSameYear = date.year == j0.year;
     const bool isSameMonth = isSameYear && date.month == j0.month;
-    std::string text;
+    text.clear();
     appendNumber(text, date.day);
     text += '/';
     isSameMonth ? void(text += lesson.firstMonth.text()) : appendNumber(text, date.month);
     text += '/';
     isSameYear ? void(text += lesson.firstYear.text()) : appendNumber(text, date.year);
-    return text;
 }
 
 // The Js that give a date, read once for all the lessons of a list.
@@ -71,9 +70,10 @@ std::optional<DateParts> j0Of(LessonRecord& lesson) {
 void computeDates(LessonRecord& lesson, std::span<const int> offsets) {
     const auto j0 = j0Of(lesson);
     if (!j0) return;
-    lesson.dates.clear();
+    lesson.dates.resize(offsets.size());
     const DaysFrom fromJ0(*j0);
-    for (const int offset : offsets) lesson.dates.push_back(dateStringOf(lesson, *j0, fromJ0.plus(offset)));
+    for (std::size_t i = 0; i < offsets.size(); ++i)
+        writeDateString(lesson.dates[i], lesson, *j0, fromJ0.plus(offsets[i]));
 }
 
 // "work.json" keeps the parts of the dates computed last.
