@@ -52,7 +52,19 @@ Saver::~Saver() {
 void Saver::save(Files files) {
     pending_ |= files;
     if (std::exchange(saveScheduled_, true)) return;
-    context_.platform.stage().timers().after(saveDelay, lifetime_, [this] { savePending(); });
+    Timers& timers = context_.platform.stage().timers();
+    firstChangeAt_ = timers.now();
+    timers.after(saveDelay, lifetime_, [this] { saveWhenStill(); });
+}
+
+// Printing a large store would cost a tween some frames.
+void Saver::saveWhenStill() {
+    Timers& timers = context_.platform.stage().timers();
+    if (timers.isAnyDueWithin(framePeriod) &&
+        timers.now() + framePeriod < firstChangeAt_ + longestSaveDelay) {
+        return timers.after(framePeriod, lifetime_, [this] { saveWhenStill(); });
+    }
+    savePending();
 }
 
 void Saver::savePending() {

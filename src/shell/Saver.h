@@ -10,8 +10,10 @@
 
 namespace varuno::shell {
 
-// Past the frame that answers the change.
+// Past the frame that answers the change. While something moves on screen the save waits for it to end, a
+// frame at a time, but never longer than that in all.
 inline constexpr Milliseconds saveDelay = 20ms;
+inline constexpr Milliseconds longestSaveDelay = 200ms;
 
 class Saver {
 public:
@@ -36,6 +38,7 @@ private:
     // `detail` is a list of file names, or empty.
     Alert report(const Phrase& what, const std::string& detail, std::error_code error) const;
     void reportFailedSave(Alert alert);
+    void saveWhenStill();
     void savePending();
 
     const Context& context_;
@@ -44,6 +47,7 @@ private:
     // One save at a time, always of the latest store, so that none overtakes another.
     Files pending_;
     bool saveScheduled_ = false;
+    Milliseconds firstChangeAt_{};
     // A change saves again as it rebuilds the pages, and must not fail with an alert for each.
     bool failureOnScreen_ = false;
 };

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "newlesson/Form.h"
-#include "shell/Saver.h"
 #include "support/Records.h"
 
 namespace varuno::test {
@@ -17,7 +16,8 @@ TEST(Adding, ALessonUnderANewTopicIsSavedBeforeItIsColoured) {
     phone.tap(secondList);
     phone.click(okButton);
     EXPECT_TRUE(phone.fields().empty());
-    phone.wait(shell::saveDelay);
+    // The save waits for the picker to have opened.
+    phone.settle();
     EXPECT_EQ(json::parse(phone.file("workForToday.json"))["topic"], R"([
         {"name": "Économie 経済", "lessons": [
             {"name": "L'offre  et la demande", "lessonNumber": 1, "number": 1, "ticked": "false"}]}])"_json);

@@ -181,6 +181,22 @@ TEST(Saving, QuickChangesReachTheDiskInTheirOrder) {
     EXPECT_EQ(dayLists(phone.saved()), "Anatomy(Heart#1x Lungs#2x) | Anatomy(Heart#1>1x Lungs#2>2x)");
 }
 
+// Printing the store would cost a sliding menu frames, but a change is never left unsaved for long.
+TEST(Saving, ASaveWaitsWhileTheSideMenuSlidesButNotForLong) {
+    Phone phone;
+    phone.addLesson("Anatomy", "Heart", daysAgo(2));
+    const MyData before = phone.saved();
+    phone.press(125, 525);
+    phone.release();
+    const Point deploy = phone.find("Deploy.png").centre();
+    phone.press(deploy.x, deploy.y);
+    phone.release();
+    phone.wait(shell::saveDelay + 1ms);
+    EXPECT_EQ(phone.saved(), before);
+    phone.wait(shell::longestSaveDelay - shell::saveDelay);
+    EXPECT_TRUE(phone.saved().workForToday.topic.at(0).lessons.at(0).ticked.isTrue());
+}
+
 TEST(Saving, DamagedFilesAreNamedInOneAlertAndTheAppStarts) {
     Phone phone({.language = Language::French});
     phone.addLesson("Anatomie", "Cœur", daysAgo(2));
