@@ -146,55 +146,58 @@ TEST(Saving, AFailureGivesOneAlertAndTheChangeGoesWithTheNextSave) {
     EXPECT_TRUE(phone.saved().workForToday.topic.at(0).lessons.at(0).ticked.isTrue());
 }
 
+// Heart is due today, in the first row, and the files hold it unticked.
+struct PhoneWithALesson : Phone {
+    PhoneWithALesson() {
+        addLesson("Anatomy", "Heart", daysAgo(2));
+        unticked = saved();
+    }
+
+    // Without letting time pass, unlike tap().
+    void touch(double x, double y) {
+        press(x, y);
+        release();
+    }
+
+    MyData unticked;
+};
+
 // A change is painted first and saved a frame later; its failure is told all the same.
 TEST(Saving, AFailureOfTheSaveThatFollowsTheFrameIsTold) {
-    Phone phone;
-    phone.addLesson("Anatomy", "Heart", daysAgo(2));
-    const MyData before = phone.saved();
+    PhoneWithALesson phone;
     phone.failWrites(std::make_error_code(std::errc::no_space_on_device));
-    phone.press(125, 525);
-    phone.release();
+    phone.touch(125, 525);
     EXPECT_TRUE(phone.shows("tick.png"));
     EXPECT_FALSE(phone.alert());
     phone.wait(shell::saveDelay);
     EXPECT_THAT(phone.answer("OK").message, HasSubstr("the storage is full"));
-    EXPECT_EQ(phone.saved(), before);
+    EXPECT_EQ(phone.saved(), phone.unticked);
 }
 
 // Quick changes share one save of the latest store, and one still waiting is made as the app closes.
 TEST(Saving, QuickChangesReachTheDiskInTheirOrder) {
-    Phone phone;
-    phone.addLesson("Anatomy", "Heart", daysAgo(2));
+    PhoneWithALesson phone;
     phone.addLesson("Anatomy", "Lungs", daysAgo(2));
-    const auto tickWithoutWaiting = [&](double y) {
-        phone.press(125, y);
-        phone.release();
-    };
-    tickWithoutWaiting(525);
-    tickWithoutWaiting(525);
-    tickWithoutWaiting(625);
+    phone.touch(125, 525);
+    phone.touch(125, 525);
+    phone.touch(125, 625);
     phone.wait(shell::saveDelay);
     EXPECT_EQ(dayLists(phone.saved()), "Anatomy(Heart#1 Lungs#2x) | Anatomy(Heart#1>1 Lungs#2>2x)");
 
-    tickWithoutWaiting(525);
+    phone.touch(125, 525);
     phone.restart();
     EXPECT_EQ(dayLists(phone.saved()), "Anatomy(Heart#1x Lungs#2x) | Anatomy(Heart#1>1x Lungs#2>2x)");
 }
 
 // Printing the store would cost a sliding menu frames, but a change is never left unsaved for long.
 TEST(Saving, ASaveWaitsWhileTheSideMenuSlidesButNotForLong) {
-    Phone phone;
-    phone.addLesson("Anatomy", "Heart", daysAgo(2));
-    const MyData before = phone.saved();
-    phone.press(125, 525);
-    phone.release();
-    const Point deploy = phone.find("Deploy.png").centre();
-    phone.press(deploy.x, deploy.y);
-    phone.release();
+    PhoneWithALesson phone;
+    phone.touch(125, 525);
+    phone.touch(phone.find("Deploy.png").centre().x, phone.find("Deploy.png").centre().y);
     phone.wait(shell::saveDelay + 1ms);
-    EXPECT_EQ(phone.saved(), before);
+    EXPECT_EQ(phone.saved(), phone.unticked);
     phone.wait(shell::longestSaveDelay - shell::saveDelay);
-    EXPECT_TRUE(phone.saved().workForToday.topic.at(0).lessons.at(0).ticked.isTrue());
+    EXPECT_EQ(dayLists(phone.saved()), "Anatomy(Heart#1x) | Anatomy(Heart#1>1x)");
 }
 
 TEST(Saving, DamagedFilesAreNamedInOneAlertAndTheAppStarts) {
