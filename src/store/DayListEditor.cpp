@@ -22,7 +22,8 @@ DayListEditor::DayListEditor(DayWorkRecord& list) : list_(list) {
 }
 
 DayListEditor::~DayListEditor() {
-    removeEntries(list_, [](const DayLessonRecord& entry) { return entry.number == removedMark; });
+    if (hasRemoved_)
+        removeEntries(list_, [](const DayLessonRecord& entry) { return entry.number == removedMark; });
 }
 
 const DayLessonRecord& DayListEditor::add(const std::string& topicName, DayLessonRecord entry) {
@@ -43,6 +44,7 @@ void DayListEditor::remove(SerialNumber lessonNumber, EntryKind kind) {
     std::erase_if(entriesOf(lessonNumber), [&](Position position) {
         if (!kind(at(position))) return false;
         at(position).number = removedMark;
+        hasRemoved_ = true;
         if (--entriesLeft_[position.topic] == 0) topicsByName_.erase(list_.topic[position.topic].name);
         return true;
     });

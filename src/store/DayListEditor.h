@@ -51,6 +51,7 @@ private:
     std::optional<std::unordered_map<SerialNumber, std::vector<Position>>> entriesByLesson_;
     std::vector<std::size_t> entriesLeft_;  // by day topic
     int questions_ = 0;
+    bool hasRemoved_ = false;
     std::vector<Position> scanned_;  // the answer given without an index
 };
 
