@@ -15,6 +15,7 @@ using test::Phone;
 
 constexpr int lessons = 1000;
 constexpr double limit = 50;
+constexpr Milliseconds frame = 16ms;
 
 // In the order of the store, that many to a topic.
 void regroup(MyData& data, std::int64_t lessonsPerTopic) {
@@ -27,6 +28,12 @@ void fill(Phone& phone, const benchmark::State& state) {
         data = sampleData(lessons);
         regroup(data, state.range());
     });
+    phone.open(test::MenuRow::Lessons);
+}
+
+// 25 lessons to a topic, as the sample has them.
+void fillWithADecade(Phone& phone, int lessonCount) {
+    phone.prepare([&](MyData& data) { data = sampleData(lessonCount, decade); });
     phone.open(test::MenuRow::Lessons);
 }
 
@@ -134,6 +141,11 @@ void moveALesson(Phone& phone, int round) {
     enter(phone, {825, 240}, "Subject " + std::to_string(round));
 }
 
+// Between two topics that exist, so that no colour picker opens.
+void moveALessonBetweenTopics(Phone& phone, int round) {
+    enter(phone, {825, 240}, phone.myData().work.topic.at(round % 2 == 0 ? 1 : 2).name);
+}
+
 void renameALesson(Phone& phone, int round) {
     enter(phone, {850, 490}, "Renamed " + std::to_string(round));
 }
@@ -146,18 +158,34 @@ void chooseAList(Phone& phone, int round) {
     touch(phone, {150, round % 2 == 0 ? 1177.0 : 1327.0});
 }
 
-void saveAndRefresh(benchmark::State& state, Opener open, Change change) {
-    Phone phone;
-    fill(phone, state);
+// The save may follow the painted answer, so the files are checked once it has had its time.
+void holdChange(benchmark::State& state, Phone& phone, Opener open, Change change, double limitMs,
+                Milliseconds answerAfter = busyDelay) {
     show(phone, open);
     int round = 0;
-    holdToMilliseconds(state, limit, [&] {
+    holdToMilliseconds(state, limitMs, [&] {
         const auto before = phone.myData().work.topic;
         change(phone, ++round);
-        const double seconds = secondsToPaint([&] { phone.wait(busyDelay); });
+        const double seconds = secondsToPaint([&] { phone.wait(answerAfter); });
+        phone.settle();
         if (phone.saved().work.topic == before) throw std::logic_error("Nothing has changed");
         return seconds;
     });
+}
+
+void saveAndRefresh(benchmark::State& state, Opener open, Change change) {
+    Phone phone;
+    fill(phone, state);
+    holdChange(state, phone, open, change, limit);
+}
+
+// Up to the painted answer: the busy overlay's work, or the frame that ends the colour picker.
+void saveAndRefreshAmong(benchmark::State& state, int lessonCount, double limitMs, Opener open,
+                         Change change) {
+    Phone phone;
+    fillWithADecade(phone, lessonCount);
+    const Milliseconds answerAfter = change == recolourATopic ? frame : busyDelay;
+    holdChange(state, phone, open, change, limitMs, answerAfter);
 }
 
 void usualTopics(benchmark::internal::Benchmark* benchmark) {
@@ -187,6 +215,40 @@ BENCHMARK_CAPTURE(saveAndRefresh, moveALesson, editor, moveALesson)->Apply(usual
 BENCHMARK_CAPTURE(saveAndRefresh, renameALesson, editor, renameALesson)->Apply(usualTopics);
 BENCHMARK_CAPTURE(saveAndRefresh, redateALesson, editor, redateALesson)->Apply(usualTopics);
 BENCHMARK_CAPTURE(saveAndRefresh, chooseAList, editor, chooseAList)->Apply(usualTopics);
+
+// A frame at 10,000 lessons for the first four, 50 ms for the work of the others; 100 ms for each at 50,000.
+BENCHMARK_CAPTURE(saveAndRefreshAmong, renameATopicAmong10000, 10'000, 16, topics, renameATopic)
+    ->Apply(timedBySteps);
+BENCHMARK_CAPTURE(saveAndRefreshAmong, renameATopicAmong50000, 50'000, 100, topics, renameATopic)
+    ->Apply(timedBySteps);
+BENCHMARK_CAPTURE(saveAndRefreshAmong, recolourATopicAmong10000, 10'000, 16, topics, recolourATopic)
+    ->Apply(timedBySteps);
+BENCHMARK_CAPTURE(saveAndRefreshAmong, recolourATopicAmong50000, 50'000, 100, topics, recolourATopic)
+    ->Apply(timedBySteps);
+BENCHMARK_CAPTURE(saveAndRefreshAmong, moveALessonAmong10000, 10'000, 16, editor, moveALessonBetweenTopics)
+    ->Apply(timedBySteps);
+BENCHMARK_CAPTURE(saveAndRefreshAmong, moveALessonAmong50000, 50'000, 100, editor, moveALessonBetweenTopics)
+    ->Apply(timedBySteps);
+BENCHMARK_CAPTURE(saveAndRefreshAmong, deleteALessonAmong10000, 10'000, 16, lessonsOfATopic, deleteALesson)
+    ->Apply(timedBySteps);
+BENCHMARK_CAPTURE(saveAndRefreshAmong, deleteALessonAmong50000, 50'000, 100, lessonsOfATopic, deleteALesson)
+    ->Apply(timedBySteps);
+BENCHMARK_CAPTURE(saveAndRefreshAmong, mergeTwoTopicsAmong10000, 10'000, 50, topics, mergeTwoTopics)
+    ->Apply(timedBySteps);
+BENCHMARK_CAPTURE(saveAndRefreshAmong, mergeTwoTopicsAmong50000, 50'000, 100, topics, mergeTwoTopics)
+    ->Apply(timedBySteps);
+BENCHMARK_CAPTURE(saveAndRefreshAmong, renameALessonAmong10000, 10'000, 50, editor, renameALesson)
+    ->Apply(timedBySteps);
+BENCHMARK_CAPTURE(saveAndRefreshAmong, renameALessonAmong50000, 50'000, 100, editor, renameALesson)
+    ->Apply(timedBySteps);
+BENCHMARK_CAPTURE(saveAndRefreshAmong, redateALessonAmong10000, 10'000, 50, editor, redateALesson)
+    ->Apply(timedBySteps);
+BENCHMARK_CAPTURE(saveAndRefreshAmong, redateALessonAmong50000, 50'000, 100, editor, redateALesson)
+    ->Apply(timedBySteps);
+BENCHMARK_CAPTURE(saveAndRefreshAmong, chooseAListAmong10000, 10'000, 50, editor, chooseAList)
+    ->Apply(timedBySteps);
+BENCHMARK_CAPTURE(saveAndRefreshAmong, chooseAListAmong50000, 50'000, 100, editor, chooseAList)
+    ->Apply(timedBySteps);
 
 }  // namespace
 }  // namespace varuno

@@ -61,14 +61,14 @@ DateParts systemToday() {
     return {local->tm_mday, local->tm_mon + 1, local->tm_year + 1900};
 }
 
-// A documents folder with 1,000 lessons on the real today, where the next process will look for it.
+// A documents folder with that many lessons on the real today, where the next process will look for it.
 class Installation {
 public:
-    Installation() {
+    explicit Installation(int lessons = 1000, int days = 120) {
         phone_.setDate(systemToday());
-        phone_.prepare([](MyData& data) {
+        phone_.prepare([&](MyData& data) {
             const FontSizeTable calibrated = data.work.fontSizes;
-            data = sampleData(1000, 120, systemToday());
+            data = sampleData(lessons, days, systemToday());
             data.work.fontSizes = calibrated;
         });
         const auto folder = phone_.documents().pathOf("");
@@ -99,21 +99,40 @@ private:
     XScreen screen_;
 };
 
-void launchToThePaintedHomePage(benchmark::State& state) {
-    const Installation installed;
+void holdLaunch(benchmark::State& state, const Installation& installed, double limit) {
     holdToRatio(
-        state, 2, "an empty window", [&] { return installed.secondsToLaunch(VARUNO_PROGRAM); },
+        state, limit, "a label window", [&] { return installed.secondsToLaunch(VARUNO_PROGRAM); },
         [&] { return installed.secondsToLaunch(EMPTY_WINDOW_PROGRAM); });
+}
+
+void launchToThePaintedHomePage(benchmark::State& state) {
+    holdLaunch(state, Installation(), 2);
 }
 BENCHMARK(launchToThePaintedHomePage)->Apply(timedBySteps);
 
-void peakMemory(benchmark::State& state) {
+void launchAmongADecadeOfLessons(benchmark::State& state, int lessons, double limit) {
+    holdLaunch(state, Installation(lessons, decade), limit);
+}
+BENCHMARK_CAPTURE(launchAmongADecadeOfLessons, 10000, 10'000, 2)->Apply(timedBySteps);
+BENCHMARK_CAPTURE(launchAmongADecadeOfLessons, 50000, 50'000, 4)->Apply(timedBySteps);
+
+void holdPeakMemory(benchmark::State& state, const Installation& installed, double limit) {
     for (auto _ : state) {
-        Installation().watchAtRest(
-            [&](const Process& app) { labelWithTarget(state, app.peakMegabytes(), 90, " MB"); });
+        installed.watchAtRest(
+            [&](const Process& app) { labelWithTarget(state, app.peakMegabytes(), limit, " MB"); });
     }
 }
+
+void peakMemory(benchmark::State& state) {
+    holdPeakMemory(state, Installation(), 90);
+}
 BENCHMARK(peakMemory)->Iterations(1)->Unit(benchmark::kSecond);
+
+void peakMemoryOfADecadeOfLessons(benchmark::State& state, int lessons, double limit) {
+    holdPeakMemory(state, Installation(lessons, decade), limit);
+}
+BENCHMARK_CAPTURE(peakMemoryOfADecadeOfLessons, 10000, 10'000, 60)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(peakMemoryOfADecadeOfLessons, 50000, 50'000, 100)->Iterations(1)->Unit(benchmark::kSecond);
 
 void wakeUpsAtRest(benchmark::State& state) {
     for (auto _ : state) {

@@ -30,15 +30,29 @@ double secondsToModifyFirstJ(test::Phone& phone, const std::string& value) {
     return seconds;
 }
 
-void editAJOf1000Lessons(benchmark::State& state) {
+void holdJEdits(benchmark::State& state, int lessons, int days, double limit) {
     test::Phone phone;
-    phone.prepare([](MyData& data) { data = sampleData(1000); });
+    phone.prepare([&](MyData& data) { data = sampleData(lessons, days); });
     phone.open(test::MenuRow::MyLists);
     phone.tap(firstModifyButton);
     int edits = 0;
-    holdToMilliseconds(state, 50, [&] { return secondsToModifyFirstJ(phone, ++edits % 2 == 0 ? "2" : "3"); });
+    holdToMilliseconds(state, limit, [&] {
+        const double seconds = secondsToModifyFirstJ(phone, ++edits % 2 == 0 ? "2" : "3");
+        phone.settle();
+        return seconds;
+    });
+}
+
+void editAJOf1000Lessons(benchmark::State& state) {
+    holdJEdits(state, 1000, 120, 50);
 }
 BENCHMARK(editAJOf1000Lessons)->Apply(timedBySteps);
+
+void editAJOfADecade(benchmark::State& state, int lessons, double limit) {
+    holdJEdits(state, lessons, decade, limit);
+}
+BENCHMARK_CAPTURE(editAJOfADecade, 10000, 10'000, 50)->Apply(timedBySteps);
+BENCHMARK_CAPTURE(editAJOfADecade, 50000, 50'000, 100)->Apply(timedBySteps);
 
 }  // namespace
 }  // namespace varuno

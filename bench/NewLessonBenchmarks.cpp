@@ -9,10 +9,10 @@ namespace {
 
 constexpr Point okButton{925, 1110};
 
-// A student with 1,000 lessons, on the new-lesson page.
+// A student with that many lessons, on the new-lesson page.
 struct Student : Phone {
-    Student() {
-        prepare([](MyData& data) { data = sampleData(1000); });
+    explicit Student(int lessons = 1000, int days = 120) {
+        prepare([&](MyData& data) { data = sampleData(lessons, days); });
         showPage(HomePage::NewLesson);
     }
 
@@ -37,16 +37,27 @@ struct Student : Phone {
     }
 };
 
-void addALessonAmong1000(benchmark::State& state) {
-    Student phone;
-    holdToMilliseconds(state, 50, [&] {
+void holdAddition(benchmark::State& state, Student& phone, double limit) {
+    holdToMilliseconds(state, limit, [&] {
         phone.fillInLesson(phone.myData().work.topic.front().name);
         const double seconds = secondsOf([&] { phone.pressOk(); }) + phone.secondsToWaitAndPaint(10ms);
         phone.wait(2000ms);
         return seconds;
     });
 }
+
+void addALessonAmong1000(benchmark::State& state) {
+    Student phone;
+    holdAddition(state, phone, 50);
+}
 BENCHMARK(addALessonAmong1000)->Apply(timedBySteps);
+
+void addALessonAmongADecade(benchmark::State& state, int lessons, double limit) {
+    Student phone(lessons, decade);
+    holdAddition(state, phone, limit);
+}
+BENCHMARK_CAPTURE(addALessonAmongADecade, 10000, 10'000, 16)->Apply(timedBySteps);
+BENCHMARK_CAPTURE(addALessonAmongADecade, 50000, 50'000, 100)->Apply(timedBySteps);
 
 // Up to the first frame that shows the blurred backdrop.
 void openTheColourPicker(benchmark::State& state) {

@@ -12,4 +12,7 @@ inline constexpr DateParts sampleDay{15, 3, 2027};
 // 120 days give 85 entries today; a year later with nothing ticked they give some 5,500.
 MyData sampleData(int lessons, int days = 120, DateParts today = sampleDay);
 
+// Lessons learnt over ten years: the store grows, while each day brings about as many entries as at 1,000.
+inline constexpr int decade = 3650;
+
 }  // namespace varuno

@@ -26,7 +26,8 @@ class Shell {
 public:
     virtual ~Shell() = default;
 
-    // All the files of one change, together or not at all. The shell tells the user of a failure.
+    // All the files of one change, together or not at all, once the frame that shows the change is painted.
+    // The shell tells the user of a failure.
     virtual void save(Files files) = 0;
     virtual void saveNumberOfPixelsBottom(double numberOfPixelsBottom) = 0;
 

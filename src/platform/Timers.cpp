@@ -6,8 +6,6 @@
 namespace varuno {
 namespace {
 
-constexpr Milliseconds framePeriod = 16ms;
-
 double eased(Easing easing, double t) {
     switch (easing) {
         case Easing::InOutCubic: return t < 0.5 ? 4 * t * t * t : 1 - 4 * std::pow(1 - t, 3);

@@ -14,6 +14,9 @@ namespace varuno {
 
 using Action = std::function<void()>;
 
+// Tweens step at 60 frames a second.
+inline constexpr Milliseconds framePeriod = 16ms;
+
 enum class Easing { Linear, InOutCubic, OutCubic };
 
 struct Tween {
@@ -42,6 +45,10 @@ public:
     void rearm();
 
     std::size_t pendingCount() const { return pending_.size(); }
+    // Whether something, such as the next frame of a tween, is to run that soon.
+    bool isAnyDueWithin(Milliseconds span) const {
+        return !pending_.empty() && pending_.begin()->first.first <= now() + span;
+    }
 
 private:
     struct Timer {

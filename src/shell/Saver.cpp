@@ -1,6 +1,7 @@
 #include "shell/Saver.h"
 
 #include <cerrno>
+#include <tuple>
 #include <utility>
 
 #include "shell/Texts.h"
@@ -44,8 +45,31 @@ void Saver::load() {
     if (loaded.saveError) reportFailedSave(report(texts::couldNotSave, "", loaded.saveError));
 }
 
+Saver::~Saver() {
+    if (saveScheduled_) std::ignore = storage_.save(context_.myData, pending_);
+}
+
 void Saver::save(Files files) {
-    if (const auto error = storage_.save(context_.myData, files)) {
+    pending_ |= files;
+    if (std::exchange(saveScheduled_, true)) return;
+    Timers& timers = context_.platform.stage().timers();
+    firstChangeAt_ = timers.now();
+    timers.after(saveDelay, lifetime_, [this] { saveWhenStill(); });
+}
+
+// Printing a large store would cost a tween some frames.
+void Saver::saveWhenStill() {
+    Timers& timers = context_.platform.stage().timers();
+    if (timers.isAnyDueWithin(framePeriod) &&
+        timers.now() + framePeriod < firstChangeAt_ + longestSaveDelay) {
+        return timers.after(framePeriod, lifetime_, [this] { saveWhenStill(); });
+    }
+    savePending();
+}
+
+void Saver::savePending() {
+    saveScheduled_ = false;
+    if (const auto error = storage_.save(context_.myData, std::exchange(pending_, {}))) {
         reportFailedSave(report(texts::couldNotSave, "", error));
     }
 }

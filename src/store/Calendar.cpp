@@ -56,12 +56,20 @@ std::optional<DateParts> realDate(const NumberOrText& day, const NumberOrText& m
         {day.wholeNumber().value_or(0), month.wholeNumber().value_or(0), year.wholeNumber().value_or(0)});
 }
 
-DateParts addDays(DateParts date, int days) {
-    const int count = dayCount(date) + days;
+DaysFrom::DaysFrom(DateParts date) : count_(dayCount(date)) {}
+
+DateParts DaysFrom::plus(int days) const {
+    const int count = count_ + days;
     const int year = count * 4 / daysInFourYears;
     DateParts result{count - firstDayOf(year) + 1, 1, year};
-    while (result.day > monthLength(result.month, year)) result.day -= monthLength(result.month++, year);
+    for (int length = monthLength(1, year); result.day > length; length = monthLength(++result.month, year)) {
+        result.day -= length;
+    }
     return result;
+}
+
+DateParts addDays(DateParts date, int days) {
+    return DaysFrom(date).plus(days);
 }
 
 DateParts nextDay(DateParts date) {

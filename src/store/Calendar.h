@@ -16,6 +16,17 @@ std::optional<DateParts> realDate(const NumberOrText& day, const NumberOrText& m
 
 // `days` may be negative.
 DateParts addDays(DateParts date, int days);
+
+// The same from one date many times, counting its days once.
+class DaysFrom {
+public:
+    explicit DaysFrom(DateParts date);
+    DateParts plus(int days) const;
+
+private:
+    int count_;
+};
+
 DateParts nextDay(DateParts date);
 
 // Negative when `to` is the earlier day.

@@ -10,6 +10,8 @@ namespace {
 // No file can hold this number.
 constexpr SerialNumber removedMark = std::numeric_limits<SerialNumber>::min();
 
+constexpr int questionsBeforeAnIndex = 8;
+
 }  // namespace
 
 DayListEditor::DayListEditor(DayWorkRecord& list, const DayWorkRecord* repeats)
@@ -21,13 +23,14 @@ DayListEditor::DayListEditor(DayWorkRecord& list, const DayWorkRecord* repeats)
 }
 
 DayListEditor::~DayListEditor() {
-    removeEntries(list_, [](const DayLessonRecord& entry) { return entry.number == removedMark; });
+    if (hasRemoved_)
+        removeEntries(list_, [](const DayLessonRecord& entry) { return entry.number == removedMark; });
 }
 
 const DayLessonRecord& DayListEditor::add(const std::string& topicName, DayLessonRecord entry) {
     const std::size_t topic = topicNamed(topicName);
     std::vector<DayLessonRecord>& entries = list_.topic[topic].lessons;
-    if (entriesByLesson_) entriesOf(entry.lessonNumber).push_back({topic, entries.size()});
+    if (entriesByLesson_) (*entriesByLesson_)[entry.lessonNumber].push_back({topic, entries.size()});
     ++entriesLeft_[topic];
     entry.number = nextNumber();
     return entries.emplace_back(std::move(entry));
@@ -61,22 +64,45 @@ void DayListEditor::remove(SerialNumber lessonNumber, EntryKind kind) {
     std::erase_if(entriesOf(lessonNumber), [&](Position position) {
         if (!kind(at(position))) return false;
         at(position).number = removedMark;
+        hasRemoved_ = true;
         if (--entriesLeft_[position.topic] == 0) topicsByName_.erase(list_.topic[position.topic].name);
         return true;
     });
 }
 
-// Indexed at the first question: a rollover adds thousands of entries and asks none.
+// One change of a lesson asks a few questions, which a walk of the list answers sooner than an index
+// would be built; a change of a whole list asks one for each lesson. A rollover adds thousands of entries
+// and asks none.
 std::vector<DayListEditor::Position>& DayListEditor::entriesOf(SerialNumber lessonNumber) {
+    if (!entriesByLesson_ && ++questions_ > questionsBeforeAnIndex) indexEntries();
     if (!entriesByLesson_) {
-        entriesByLesson_.emplace();
-        for (std::size_t topic = 0; topic < list_.topic.size(); ++topic) {
-            for (Position position{topic, 0}; position.entry < entriesLeft_[topic]; ++position.entry) {
-                (*entriesByLesson_)[at(position).lessonNumber].push_back(position);
-            }
+        scanned_.clear();
+        forEachPosition([&](Position position) {
+            if (at(position).lessonNumber == lessonNumber) scanned_.push_back(position);
+        });
+        return scanned_;
+    }
+    const auto found = entriesByLesson_->find(lessonNumber);
+    if (found != entriesByLesson_->end()) return found->second;
+    scanned_.clear();
+    return scanned_;
+}
+
+void DayListEditor::indexEntries() {
+    entriesByLesson_.emplace();
+    forEachPosition(
+        [&](Position position) { (*entriesByLesson_)[at(position).lessonNumber].push_back(position); });
+}
+
+// Of the entries not removed.
+template <typename Visit>
+void DayListEditor::forEachPosition(Visit visit) const {
+    for (std::size_t topic = 0; topic < list_.topic.size(); ++topic) {
+        const std::size_t size = list_.topic[topic].lessons.size();
+        for (Position position{topic, 0}; position.entry < size; ++position.entry) {
+            if (at(position).number != removedMark) visit(position);
         }
     }
-    return (*entriesByLesson_)[lessonNumber];
 }
 
 std::size_t DayListEditor::topicNamed(const std::string& name) {

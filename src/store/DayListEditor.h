@@ -39,8 +39,12 @@ private:
         std::size_t entry;
     };
 
+    // The positions of the lesson's entries; what remove() takes out of them leaves the index too.
     std::vector<Position>& entriesOf(SerialNumber lessonNumber);
     SerialNumber nextNumber();
+    void indexEntries();
+    template <typename Visit>
+    void forEachPosition(Visit visit) const;
     std::size_t topicNamed(const std::string& name);
     DayLessonRecord& at(Position position) const {
         return list_.topic[position.topic].lessons[position.entry];
@@ -52,6 +56,9 @@ private:
     std::optional<std::unordered_map<SerialNumber, std::vector<Position>>> entriesByLesson_;
     std::vector<std::size_t> entriesLeft_;                          // by day topic
     std::optional<std::unordered_set<SerialNumber>> numbersInUse_;  // once the count has ended
+    int questions_ = 0;
+    bool hasRemoved_ = false;
+    std::vector<Position> scanned_;  // the answer given without an index
 };
 
 // Tomorrow's entry that brings one of today back, not yet numbered.

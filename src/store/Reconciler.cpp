@@ -26,13 +26,24 @@ Reconciler::Reconciler(MyData& myData)
     dateForTomorrow_ = dateString(nextDay(*myData.date2.date));
 }
 
+// One walk of the dates for both days: a whole list's lessons come through here.
+Reconciler::DueDays Reconciler::dueDaysOf(const LessonRecord& lesson) const {
+    DueDays due;
+    for (const std::string& date : lesson.dates) {
+        due.today = due.today || date == dateForToday_;
+        due.tomorrow = due.tomorrow || date == dateForTomorrow_;
+    }
+    return due;
+}
+
 void Reconciler::removeOutdatedEntries(const LessonRecord& lesson) {
     if (!hasStoredDay()) return;
-    if (today_.holds(lesson.lessonNumber, isNotCarried) && !lesson.isDueOn(dateForToday_)) {
+    const DueDays due = dueDaysOf(lesson);
+    if (!due.today && today_.holds(lesson.lessonNumber, isNotCarried)) {
         today_.remove(lesson.lessonNumber, isNotCarried);
         tomorrow_.remove(lesson.lessonNumber, repeatsDueEntry);
     }
-    if (!lesson.isDueOn(dateForTomorrow_)) tomorrow_.remove(lesson.lessonNumber, isDueTomorrow);
+    if (!due.tomorrow) tomorrow_.remove(lesson.lessonNumber, isDueTomorrow);
 }
 
 void Reconciler::removeAllEntries(const LessonRecord& lesson) {
@@ -47,10 +58,11 @@ void Reconciler::addMissingEntries(const TopicRecord& topic, const LessonRecord&
     const auto dueEntry = [&](Flag ticked) {
         return DayLessonRecord{.name = lesson.name, .lessonNumber = lesson.lessonNumber, .ticked = ticked};
     };
-    if (lesson.isDueOn(dateForToday_) && !today_.holds(lesson.lessonNumber, isNotCarried)) {
+    const DueDays due = dueDaysOf(lesson);
+    if (due.today && !today_.holds(lesson.lessonNumber, isNotCarried)) {
         tomorrow_.add(topic.name, repeatCandidateOf(today_.add(topic.name, dueEntry(false))));
     }
-    if (lesson.isDueOn(dateForTomorrow_) && !tomorrow_.holds(lesson.lessonNumber, isDueTomorrow)) {
+    if (due.tomorrow && !tomorrow_.holds(lesson.lessonNumber, isDueTomorrow)) {
         tomorrow_.add(topic.name, dueEntry(tomorrowTicked));
     }
 }

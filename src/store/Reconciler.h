@@ -24,7 +24,13 @@ public:
     void addMissingEntries(const TopicRecord& topic, const LessonRecord& lesson, Flag tomorrowTicked = false);
 
 private:
+    struct DueDays {
+        bool today = false;
+        bool tomorrow = false;
+    };
+
     bool hasStoredDay() const { return !dateForToday_.empty(); }
+    DueDays dueDaysOf(const LessonRecord& lesson) const;
 
     DayListEditor today_;
     DayListEditor tomorrow_;

@@ -2,6 +2,7 @@
 
 #include "common/Palette.h"
 #include "daily/Planner.h"
+#include "shell/Saver.h"
 
 namespace varuno::test {
 namespace {
@@ -30,10 +31,11 @@ TEST(WorkOfTheDay, ListsAndTicksTodaysLessonsOnEveryDisplay) {
     }
 }
 
-TEST(WorkOfTheDay, ATickIsSavedAtOnceAndSparesTheLessonItsRepeat) {
+TEST(WorkOfTheDay, ATickIsSavedWithinAFrameAndSparesTheLessonItsRepeat) {
     Planner phone;
     phone.learnThreeLessons();
     phone.press(125, 525);
+    phone.wait(shell::saveDelay);
     EXPECT_EQ(dayLists(phone.saved()),
               "Anatomy(Heart#1x Lungs#2) Law(Torts#3) | Anatomy(Heart#1>1x Lungs#2>2) Law(Torts#3>3)");
     phone.moveTo(125, 625);

@@ -1,4 +1,5 @@
 #include "lists/ListsPhone.h"
+#include "shell/Saver.h"
 #include "support/Records.h"
 
 namespace varuno::test {
@@ -164,8 +165,9 @@ TEST_F(ListEditorTouches, WorkWaitsBehindTheOverlayWithTheFieldGone) {
     EXPECT_TRUE(phone.fields().empty());
     EXPECT_EQ(phone.savedJs(0)[1], "20");
     phone.wait(1ms);
-    EXPECT_EQ(phone.savedJs(0)[1], "21");
     EXPECT_FALSE(phone.shows("Updating data"));
+    phone.wait(shell::saveDelay);
+    EXPECT_EQ(phone.savedJs(0)[1], "21");
 }
 
 TEST_F(ListEditorTouches, AFieldWithNothingNewClosesInSilence) {

@@ -10,12 +10,14 @@ namespace {
 
 using nlohmann::json;
 
-TEST(Adding, ALessonUnderANewTopicIsSavedAtOnceAndThenColoured) {
+TEST(Adding, ALessonUnderANewTopicIsSavedBeforeItIsColoured) {
     Form phone;
     phone.fill({"  Économie 経済 ", " L'offre  et la demande ", "12", "03"});
     phone.tap(secondList);
     phone.click(okButton);
     EXPECT_TRUE(phone.fields().empty());
+    // The save waits for the picker to have opened.
+    phone.settle();
     EXPECT_EQ(json::parse(phone.file("workForToday.json"))["topic"], R"([
         {"name": "Économie 経済", "lessons": [
             {"name": "L'offre  et la demande", "lessonNumber": 1, "number": 1, "ticked": "false"}]}])"_json);

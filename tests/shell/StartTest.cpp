@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "common/Palette.h"
+#include "shell/Saver.h"
 #include "support/Phone.h"
+#include "support/Records.h"
 
 namespace varuno::test {
 namespace {
@@ -142,6 +144,60 @@ TEST(Saving, AFailureGivesOneAlertAndTheChangeGoesWithTheNextSave) {
     phone.open(MenuRow::Homepage);
     phone.tap("OK");
     EXPECT_TRUE(phone.saved().workForToday.topic.at(0).lessons.at(0).ticked.isTrue());
+}
+
+// Heart is due today, in the first row, and the files hold it unticked.
+struct PhoneWithALesson : Phone {
+    PhoneWithALesson() {
+        addLesson("Anatomy", "Heart", daysAgo(2));
+        unticked = saved();
+    }
+
+    // Without letting time pass, unlike tap().
+    void touch(double x, double y) {
+        press(x, y);
+        release();
+    }
+
+    MyData unticked;
+};
+
+// A change is painted first and saved a frame later; its failure is told all the same.
+TEST(Saving, AFailureOfTheSaveThatFollowsTheFrameIsTold) {
+    PhoneWithALesson phone;
+    phone.failWrites(std::make_error_code(std::errc::no_space_on_device));
+    phone.touch(125, 525);
+    EXPECT_TRUE(phone.shows("tick.png"));
+    EXPECT_FALSE(phone.alert());
+    phone.wait(shell::saveDelay);
+    EXPECT_THAT(phone.answer("OK").message, HasSubstr("the storage is full"));
+    EXPECT_EQ(phone.saved(), phone.unticked);
+}
+
+// Quick changes share one save of the latest store, and one still waiting is made as the app closes.
+TEST(Saving, QuickChangesReachTheDiskInTheirOrder) {
+    PhoneWithALesson phone;
+    phone.addLesson("Anatomy", "Lungs", daysAgo(2));
+    phone.touch(125, 525);
+    phone.touch(125, 525);
+    phone.touch(125, 625);
+    phone.wait(shell::saveDelay);
+    EXPECT_EQ(dayLists(phone.saved()), "Anatomy(Heart#1 Lungs#2x) | Anatomy(Heart#1>1 Lungs#2>2x)");
+
+    phone.touch(125, 525);
+    phone.restart();
+    EXPECT_EQ(dayLists(phone.saved()), "Anatomy(Heart#1x Lungs#2x) | Anatomy(Heart#1>1x Lungs#2>2x)");
+}
+
+// Printing the store would cost a sliding menu frames, but a change is never left unsaved for long.
+TEST(Saving, ASaveWaitsWhileTheSideMenuSlidesButNotForLong) {
+    PhoneWithALesson phone;
+    phone.touch(125, 525);
+    phone.touch(phone.find("Deploy.png").centre().x, phone.find("Deploy.png").centre().y);
+    phone.wait(shell::saveDelay + 1ms);
+    EXPECT_EQ(phone.saved(), phone.unticked);
+    phone.wait(shell::longestSaveDelay - shell::saveDelay);
+    EXPECT_EQ(dayLists(phone.saved()), "Anatomy(Heart#1x) | Anatomy(Heart#1>1x)");
 }
 
 TEST(Saving, DamagedFilesAreNamedInOneAlertAndTheAppStarts) {
