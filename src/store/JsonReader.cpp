@@ -225,13 +225,22 @@ void keepUnknown(JsonScanner& scanner, UnknownMembers& unknown, std::string_view
     // member of the same name replaces it.
     std::string json;
     if (!scanner.copyValue(json, deepestUnknownMember)) json.clear();
-    // Of a name given twice, the last value counts.
-    const auto kept = std::ranges::find(unknown, name, &UnknownMember::name);
-    if (kept != unknown.end()) {
-        kept->json = std::move(json);
-    } else {
-        unknown.push_back({std::string(name), std::move(json)});
+    // A name given twice is settled once the record is read, so that many members cost no more than few.
+    unknown.push_back({std::string(name), std::move(json)});
+}
+
+// Sorts them by name and, of a name given twice, keeps the last value.
+void settleUnknown(UnknownMembers& unknown) {
+    if (unknown.size() < 2) return;
+    std::ranges::stable_sort(unknown, {}, &UnknownMember::name);
+    std::size_t kept = 0;
+    for (std::size_t at = 0; at < unknown.size(); ++at) {
+        const bool isReplaced = at + 1 < unknown.size() && unknown[at + 1].name == unknown[at].name;
+        if (isReplaced) continue;
+        if (kept != at) unknown[kept] = std::move(unknown[at]);
+        ++kept;
     }
+    unknown.resize(kept);
 }
 
 // Reads the value that comes next into the record's member of that index.
@@ -292,9 +301,9 @@ void read(JsonScanner& scanner, Record& record) {
         if (seen[index] == Seen::Broken || (members.isRequired[index] && seen[index] == Seen::No))
             throw WrongShape{};
     }
+    settleUnknown(record.unknown);
     if (std::ranges::any_of(record.unknown, [](const UnknownMember& member) { return member.json.empty(); }))
         throw WrongShape{};
-    std::ranges::sort(record.unknown, {}, &UnknownMember::name);
 }
 
 }  // namespace

@@ -308,20 +308,26 @@ void JsonScanner::copyObject(std::string& json, int depth, bool& fits) {
         fits = false;
         return;
     }
-    std::vector<std::pair<std::string, std::string>> members;
+    struct Member {
+        std::string name;
+        std::string json;
+        bool fits = true;
+    };
+    std::vector<Member> members;
     forEachMember(*this, [&](std::string_view name) {
-        auto& [copiedName, value] = members.emplace_back(name, std::string());
-        fits = copyValue(value, depth - 1) && fits;
+        Member& member = members.emplace_back(std::string(name));
+        member.fits = copyValue(member.json, depth - 1);
     });
-    std::ranges::stable_sort(members, {}, &std::pair<std::string, std::string>::first);
+    std::ranges::stable_sort(members, {}, &Member::name);
     json += '{';
     for (std::size_t i = 0; i < members.size(); ++i) {
-        // Of a name given twice, the last value counts.
-        if (i + 1 < members.size() && members[i + 1].first == members[i].first) continue;
+        // Of a name given twice, the last value counts, and only its depth.
+        if (i + 1 < members.size() && members[i + 1].name == members[i].name) continue;
+        fits = members[i].fits && fits;
         if (json.back() != '{') json += ',';
-        appendEscaped(json, members[i].first);
+        appendEscaped(json, members[i].name);
         json += ':';
-        json += members[i].second;
+        json += members[i].json;
     }
     json += '}';
 }

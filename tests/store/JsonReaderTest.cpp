@@ -3,6 +3,7 @@
 // refused.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
 
 #include "store/BusyStore.h"
@@ -223,6 +224,14 @@ TEST(JsonReader, TakesWholeDocumentsAsBefore) {
         {File::workForToday,
          R"({"topic":[{"name":"A","lessons":[{"name":"a","number":1,"lessonNumber":"x","lessonNumber":2}]}]})"},
         {File::date2, R"({"date":"1/1/2027","date":"2/1/2027","day":1,"month":1,"year":2027})"},
+        // a value too deep, replaced by a later one of the same name
+        {File::work, R"({"topic":[],"x":{"b":)" + nested(199) + R"(,"b":1}})"},
+        {File::work, R"({"topic":[],"x":{"b":1,"b":)" + nested(199) + "}}"},
+        {File::work, R"({"topic":[],"x":{"b":)" + nested(198) + R"(,"b":1}})"},
+        {File::work, R"({"topic":[],"x":)" + nested(300) + R"(,"x":1})"},
+        {File::work, R"({"topic":[{"name":"A","lessons":[{"name":"a","lessonNumber":1,"x":{"b":)" +
+                         nested(199) + R"(,"b":2}}]}]})"},
+        {File::date2, R"({"x":[{"k":)" + nested(199) + R"(,"k":null}]})"},
         // records and tables
         {File::work, "[]"},
         {File::work, "{}"},
@@ -242,6 +251,21 @@ TEST(JsonReader, TakesWholeDocumentsAsBefore) {
         {File::work, R"({"\u0074opic":[],"tuto\u004EL":"true","\u00e9":1,"a\"b":2})"},
     };
     for (const auto& [file, bytes] : documents) expectReadAsBefore(file, bytes);
+}
+
+// A file made by hand or by another program may hold any number of members that this version does not know.
+TEST(JsonReader, ReadsManyUnknownMembersInTimeAndAsBefore) {
+    std::string work = R"({"topic":[])";
+    for (int member = 0; member < 100'000; ++member) {
+        work += ",\"m" + std::to_string(member % 90'000) + "\":" + std::to_string(member);
+    }
+    work += "}";
+    const auto start = std::chrono::steady_clock::now();
+    MyData myData;
+    ASSERT_TRUE(fromJson(myData, File::work, work));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(myData.work.unknown.size(), 90'000U);
+    expectReadAsBefore(File::work, work);
 }
 
 TEST(JsonReader, TakesTheStoresThatTheAppWritesAsBefore) {
