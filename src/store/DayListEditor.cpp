@@ -19,11 +19,13 @@ DayListEditor::DayListEditor(DayWorkRecord& list, const DayWorkRecord* repeats)
     for (std::size_t topic = 0; topic < list.topic.size(); ++topic) {
         topicsByName_.try_emplace(list.topic[topic].name, topic);
         entriesLeft_.push_back(list.topic[topic].lessons.size());
+        // A day topic left empty goes at the end, as one whose last entry was removed.
+        if (list.topic[topic].lessons.empty()) mustTidy_ = true;
     }
 }
 
 DayListEditor::~DayListEditor() {
-    if (hasRemoved_)
+    if (mustTidy_)
         removeEntries(list_, [](const DayLessonRecord& entry) { return entry.number == removedMark; });
 }
 
@@ -64,7 +66,7 @@ void DayListEditor::remove(SerialNumber lessonNumber, EntryKind kind) {
     std::erase_if(entriesOf(lessonNumber), [&](Position position) {
         if (!kind(at(position))) return false;
         at(position).number = removedMark;
-        hasRemoved_ = true;
+        mustTidy_ = true;
         if (--entriesLeft_[position.topic] == 0) topicsByName_.erase(list_.topic[position.topic].name);
         return true;
     });

@@ -57,7 +57,7 @@ private:
     std::vector<std::size_t> entriesLeft_;                          // by day topic
     std::optional<std::unordered_set<SerialNumber>> numbersInUse_;  // once the count has ended
     int questions_ = 0;
-    bool hasRemoved_ = false;
+    bool mustTidy_ = false;          // an entry was removed, or a day topic was empty
     std::vector<Position> scanned_;  // the answer given without an index
 };
 

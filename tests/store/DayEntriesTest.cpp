@@ -35,6 +35,15 @@ TEST_F(DayEntries, AtTheEndOfTheCountATickReachesNoLeftoverRepeat) {
               "Heart#6>4) Law(Contracts#2 Torts#5>3 Trusts#7>5x)");
 }
 
+// Only a hand-edited list holds a day topic without entries: an edit drops it, whatever it changes.
+TEST_F(DayEntries, AnEditDropsADayTopicLeftEmpty) {
+    myData.workForTomorrow.topic.insert(myData.workForTomorrow.topic.begin(),
+                                        DayTopicRecord{.name = "Other"});
+    learn(myData, "Law", "Trusts", daysAgo(3), 1);
+    EXPECT_THAT(dayLists(myData), testing::HasSubstr("Trusts"));
+    EXPECT_THAT(dayLists(myData), testing::Not(testing::HasSubstr("Other")));
+}
+
 TEST_F(DayEntries, ASlotIsStoredOnlyWhenItPassesEveryCheck) {
     using enum SlotRefusal;
     const std::vector<std::tuple<TimeSlot, std::vector<SlotRefusal>, bool>> cases{

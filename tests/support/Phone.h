@@ -48,7 +48,8 @@ public:
     explicit Phone(const PhoneSetup& setup = {});
     ~Phone() override;
 
-    // Kills the app and starts it again; launch() lets no time pass, the others settle.
+    // Closes the app, which makes any save still waiting, and starts it again; launch() lets no time pass,
+    // the others settle.
     void launch();
     void restart();
     void restartOn(DateParts date);
