@@ -204,7 +204,7 @@ struct TopicsPart {
 
 // Beneath this, a part would not pay for its thread.
 constexpr std::size_t smallestTopicsPart = std::size_t{1} << 17;
-constexpr std::size_t mostTopicsParts = 4;
+constexpr std::size_t mostTopicsParts = 8;
 
 // How the app writes the start of every topic but the first: after a comma, an object whose first member is
 // its name, a plain text, and whose second is its lessons. What only looks the same is found out by the join.
