@@ -208,11 +208,13 @@ constexpr std::size_t mostTopicsParts = 8;
 
 // How the app writes the start of every topic but the first: after a comma, an object whose first member is
 // its name, a plain text, and whose second is its lessons. What only looks the same is found out by the join.
-const char* topicStartAfter(std::string_view bytes, std::size_t from) {
+// Looks no further than `until`, so that the bytes are searched once at most, whatever they hold.
+const char* topicStartWithin(std::string_view bytes, std::size_t from, std::size_t until) {
     constexpr std::string_view opening = R"(,{"name":")";
     constexpr std::string_view afterName = R"(","lessons":[)";
-    for (auto at = bytes.find(opening, from); at != std::string_view::npos;
-         at = bytes.find(opening, at + 1)) {
+    const std::string_view searched = bytes.substr(0, until + opening.size());
+    for (auto at = searched.find(opening, from); at != std::string_view::npos;
+         at = searched.find(opening, at + 1)) {
         const std::size_t name = at + opening.size();
         const std::size_t nameEnd = bytes.find_first_of("\\\"", name);
         if (nameEnd != std::string_view::npos && bytes.substr(nameEnd).starts_with(afterName))
@@ -230,9 +232,9 @@ std::vector<TopicsPart> topicsParts(std::string_view bytes) {
     for (std::size_t part = 1; part < count; ++part) {
         const std::size_t from = std::max(bytes.size() * part / count,
                                           static_cast<std::size_t>(parts.back().start - bytes.data()) + 1);
-        const char* const start = from < bytes.size() ? topicStartAfter(bytes, from) : nullptr;
-        if (!start) break;
-        parts.push_back({start});
+        const std::size_t until = bytes.size() * (part + 1) / count;
+        if (from >= until) continue;
+        if (const char* const start = topicStartWithin(bytes, from, until)) parts.push_back({start});
     }
     return parts;
 }
