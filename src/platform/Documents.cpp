@@ -4,15 +4,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace varuno {
 namespace {
 
 constexpr mode_t ownerOnly = 0600;
+// What is first read of a file that does not tell its size.
+constexpr std::size_t firstBlock = 65536;
 
 std::error_code lastError() {
     return {errno, std::generic_category()};
@@ -24,11 +27,11 @@ std::error_code tooLarge(std::string& bytes) {
     return std::make_error_code(std::errc::file_too_large);
 }
 
-// A file whose size tells is refused unread; a device or a pipe that never ends is cut at the limit.
-bool isTooLarge(int descriptor) {
+// The size of a regular file; a device or a pipe does not tell it.
+std::optional<std::uintmax_t> sizeOf(int descriptor) {
     struct stat about {};
-    return ::fstat(descriptor, &about) == 0 && S_ISREG(about.st_mode) &&
-           static_cast<std::uintmax_t>(about.st_size) > Documents::largestFile;
+    if (::fstat(descriptor, &about) != 0 || !S_ISREG(about.st_mode)) return std::nullopt;
+    return static_cast<std::uintmax_t>(about.st_size);
 }
 
 std::error_code outcomeOf(int status) {
@@ -75,14 +78,23 @@ std::error_code Documents::read(std::string_view name, std::string& bytes) const
     const OpenFile file(pathOf(name), O_RDONLY);
     if (!file.isOpen()) return lastError();
     bytes.clear();
-    if (isTooLarge(file.descriptor())) return tooLarge(bytes);
-    std::array<char, 65536> block;
+    // A file whose size tells is refused unread; a device or a pipe that never ends is cut at the limit.
+    const auto size = sizeOf(file.descriptor());
+    if (size && *size > largestFile) return tooLarge(bytes);
+    // Read in place: the lessons of years take megabytes, which a text grown block by block would copy
+    // again and again. One byte more than the size shows the end in the same read.
+    bytes.resize(size ? static_cast<std::size_t>(*size) + 1 : firstBlock);
+    std::size_t length = 0;
     while (true) {
-        const ssize_t count = ::read(file.descriptor(), block.data(), block.size());
-        if (count == 0) return {};
-        if (count > 0) bytes.append(block.data(), static_cast<std::size_t>(count));
-        if (bytes.size() > largestFile) return tooLarge(bytes);
-        if (count < 0 && errno != EINTR) return lastError();
+        if (length == bytes.size()) bytes.resize(std::min(2 * length, largestFile + 1));
+        const ssize_t count = ::read(file.descriptor(), bytes.data() + length, bytes.size() - length);
+        if (count > 0) length += static_cast<std::size_t>(count);
+        if (length > largestFile) return tooLarge(bytes);
+        if (count == 0 || (count < 0 && errno != EINTR)) {
+            const std::error_code error = count == 0 ? std::error_code{} : lastError();
+            bytes.resize(length);
+            return error;
+        }
     }
 }
 

@@ -3,10 +3,17 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <optional>
+#include <span>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 #include <type_traits>
 #include <utility>
+#include <vector>
+
+#include <locale.h>
 
 #include "store/Calendar.h"
 #include "store/Json.h"
@@ -39,6 +46,7 @@ template <typename Element>
 void read(JsonScanner& scanner, std::vector<Element>& elements);
 template <HasMembers Record>
 void read(JsonScanner& scanner, Record& record);
+void read(JsonScanner& scanner, std::vector<TopicRecord>& topics);
 
 bool isNumberAhead(char first) {
     return first == '-' || (first >= '0' && first <= '9');
@@ -180,6 +188,138 @@ void read(JsonScanner& scanner, std::vector<Element>& elements) {
     forEachElement(scanner, [&] { read(scanner, elements.emplace_back()); });
     // What the growth left spare would take a tenth of the memory of a large store.
     elements.shrink_to_fit();
+}
+
+// A file of many lessons is read in parts at once, each part a run of topics. A part but the first starts
+// where a topic seems to start; it is taken only when the part before it ends there, between two topics, so
+// the topics read are those of a reading from the first one, and on any doubt the array is read again whole.
+struct TopicsPart {
+    const char* start;
+    std::vector<TopicRecord> topics{};
+    // Where it stopped: at the start of a later part, or after the end of the array.
+    const char* end = nullptr;
+    bool closesArray = false;
+    bool failed = false;
+};
+
+// Beneath this, a part would not pay for its thread.
+constexpr std::size_t smallestTopicsPart = std::size_t{1} << 17;
+constexpr std::size_t mostTopicsParts = 8;
+
+// How the app writes the start of every topic but the first: after a comma, an object whose first member is
+// its name, a plain text, and whose second is its lessons. What only looks the same is found out by the join.
+// Looks no further than `until`, so that the bytes are searched once at most, whatever they hold.
+const char* topicStartWithin(std::string_view bytes, std::size_t from, std::size_t until) {
+    constexpr std::string_view opening = R"(,{"name":")";
+    constexpr std::string_view afterName = R"(","lessons":[)";
+    const std::string_view searched = bytes.substr(0, until + opening.size());
+    for (auto at = searched.find(opening, from); at != std::string_view::npos;
+         at = searched.find(opening, at + 1)) {
+        const std::size_t name = at + opening.size();
+        const std::size_t nameEnd = bytes.find_first_of("\\\"", name);
+        if (nameEnd != std::string_view::npos && bytes.substr(nameEnd).starts_with(afterName))
+            return bytes.data() + at + 1;
+    }
+    return nullptr;
+}
+
+// The parts of the topics that start the bytes, none smaller than is worth a thread.
+std::vector<TopicsPart> topicsParts(std::string_view bytes) {
+    const std::size_t count =
+        std::min<std::size_t>({mostTopicsParts, std::max(1u, std::thread::hardware_concurrency()),
+                               bytes.size() / smallestTopicsPart});
+    std::vector<TopicsPart> parts{{bytes.data()}};
+    for (std::size_t part = 1; part < count; ++part) {
+        const std::size_t from = std::max(bytes.size() * part / count,
+                                          static_cast<std::size_t>(parts.back().start - bytes.data()) + 1);
+        const std::size_t until = bytes.size() * (part + 1) / count;
+        if (from >= until) continue;
+        if (const char* const start = topicStartWithin(bytes, from, until)) parts.push_back({start});
+    }
+    return parts;
+}
+
+// Reads topics from the part's start until the array ends or a later part starts.
+void readTopicsPart(TopicsPart& part, std::span<const TopicsPart> later, const char* end) {
+    try {
+        JsonScanner scanner({part.start, static_cast<std::size_t>(end - part.start)});
+        while (true) {
+            read(scanner, part.topics.emplace_back());
+            if (!scanner.take(',')) {
+                scanner.expect(']');
+                part.closesArray = true;
+                break;
+            }
+            scanner.peek();
+            const auto startsThere = [&](const TopicsPart& next) { return next.start == scanner.position(); };
+            if (std::ranges::any_of(later, startsThere)) break;
+        }
+        part.end = scanner.position();
+    } catch (...) {
+        part.failed = true;
+    }
+}
+
+// Follows the parts from the first, each to the part that starts where it ends. False when a part on that
+// way could not be read, or none closes the array.
+bool joinTopicsParts(std::vector<TopicsPart>& parts, std::vector<TopicRecord>& topics, const char*& end) {
+    std::vector<TopicsPart*> chain;
+    std::size_t count = 0;
+    for (TopicsPart* part = &parts.front();;) {
+        if (part->failed) return false;
+        chain.push_back(part);
+        count += part->topics.size();
+        if (part->closesArray) break;
+        const auto next = std::ranges::find(parts, part->end, &TopicsPart::start);
+        if (next == parts.end()) return false;
+        part = &*next;
+    }
+    topics.reserve(count);
+    for (TopicsPart* part : chain) std::ranges::move(part->topics, std::back_inserter(topics));
+    end = chain.back()->end;
+    return true;
+}
+
+// Gives whether the topics were read; when not, the scanner is where it was.
+bool readTopicsInParts(JsonScanner& scanner, std::vector<TopicRecord>& topics) {
+    std::vector<TopicsPart> parts = topicsParts(scanner.rest());
+    if (parts.size() < 2) return false;
+    const char* const end = scanner.rest().data() + scanner.rest().size();
+    // The numbers are read in the locale of this thread, as in the rest of the file.
+    const locale_t locale = uselocale(locale_t{});
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t part = 1; part < parts.size(); ++part) {
+            const auto readPart = [&, part] {
+                readTopicsPart(parts[part], std::span(parts).subspan(part + 1), end);
+            };
+            try {
+                threads.emplace_back([=] {
+                    uselocale(locale);
+                    readPart();
+                });
+            } catch (const std::system_error&) {
+                readPart();
+            }
+        }
+        readTopicsPart(parts.front(), std::span(parts).subspan(1), end);
+    }
+    const char* after = nullptr;
+    if (!joinTopicsParts(parts, topics, after)) return false;
+    scanner.rewind(after);
+    return true;
+}
+
+void read(JsonScanner& scanner, std::vector<TopicRecord>& topics) {
+    if (takeEmpty(scanner, '{', '}')) return;
+    if (scanner.peek() != '[') throw WrongShape{};
+    const char* const start = scanner.position();
+    scanner.expect('[');
+    if (!scanner.take(']') && scanner.peek() && readTopicsInParts(scanner, topics)) return;
+    topics.clear();
+    scanner.rewind(start);
+    forEachElement(scanner, [&] { read(scanner, topics.emplace_back()); });
+    topics.shrink_to_fit();
 }
 
 // The names of a record's members in the order of listMembers(), which is also that of the files.

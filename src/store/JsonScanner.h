@@ -39,6 +39,8 @@ public:
 
     // Where the next value starts, to read it again in another way.
     const char* position() const { return next_; }
+    // What is left of the bytes, from the next value on.
+    std::string_view rest() const { return {next_, static_cast<std::size_t>(end_ - next_)}; }
     void rewind(const char* position) { next_ = position; }
 
     // The text of the string that comes next. The view is into the bytes when the string has no escape,

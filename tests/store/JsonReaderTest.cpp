@@ -300,6 +300,59 @@ TEST(JsonReader, ReadsAndPrintsEveryByteThatNeedsCareWhereverItStands) {
     }
 }
 
+// A topic as the app writes it, with one lesson; `extra` goes after its members.
+std::string writtenTopic(int number, std::string_view extra = "") {
+    const std::string n = std::to_string(number);
+    std::string dates;
+    for (int day = 1; day <= 12; ++day) dates += (day > 1 ? ",\"" : "\"") + std::to_string(day) + "/2/2027\"";
+    return R"({"name":"Topic )" + n + R"(","lessons":[{"name":"Lesson )" + n + R"(","lessonNumber":)" + n +
+           R"(,"firstDay":1,"firstMonth":2,"firstYear":2027,"listName":"1","listNumber":1,"dates":[)" +
+           dates + R"(]}],"rColor":0.25,"gColor":0.5,"bColor":0.75,"aColor":1)" + std::string(extra) + "}";
+}
+
+// Looks like the start of a topic to whoever does not know where it stands.
+constexpr std::string_view topicLookalike = R"(,"notes":[0,{"name":"N","lessons":[]}])";
+
+// Large enough to be read in several parts at once; `topic` gives each topic's text.
+std::string largeWork(auto topic, std::string_view separator = ",", std::string_view after = "") {
+    constexpr int topics = 2'400;
+    std::string json = R"({"topic":[)";
+    for (int number = 0; number < topics; ++number)
+        json += (number ? std::string(separator) : "") + topic(number);
+    return json + "]" + std::string(after) + R"(,"totalNumberOfLessons":2400})";
+}
+
+TEST(JsonReader, TakesAFileReadInPartsAsBefore) {
+    const auto plain = [](int number) { return writtenTopic(number); };
+    const auto oneIn = [](int every, std::string_view extra, auto otherwise) {
+        return [=](int number) { return number % every ? otherwise(number) : writtenTopic(number, extra); };
+    };
+    const auto brokenAt = [&](int broken, std::string topic) {
+        return [=](int number) { return number == broken ? topic : writtenTopic(number); };
+    };
+    std::string lookalikes;
+    for (int i = 0; i < 5'000; ++i)
+        lookalikes += R"(,{"name":"N","lessons":[{"name":"n","lessonNumber":1}]})";
+    const std::vector<std::pair<std::string, bool>> documents{
+        {largeWork(plain), true},
+        // what looks like a topic inside a topic, in every one of them or here and there
+        {largeWork(oneIn(1, topicLookalike, plain)), true},
+        {largeWork(oneIn(7, topicLookalike, oneIn(5, R"(,"x":"\",{\"name\":\"")", plain))), true},
+        {largeWork([](int number) { return R"({"name":"\u0041)" + writtenTopic(number).substr(9); }), true},
+        // and after the array
+        {largeWork(plain, ",", R"(,"notes":[0)" + lookalikes + "]"), true},
+        {largeWork(plain, " ,\n "), true},
+        // a fault far from the start
+        {largeWork(brokenAt(2'000, R"({"name":"Topic","rColor":1})")), false},
+        {largeWork(brokenAt(1'200, writtenTopic(1'200) + "x")), false},
+        {largeWork(brokenAt(2'399, writtenTopic(2'399, R"(,"name":7)"))), false},
+        {largeWork(brokenAt(600, writtenTopic(600, topicLookalike) + "]")), false},
+    };
+    for (const auto& [bytes, isTaken] : documents) {
+        EXPECT_EQ(expectReadAsBefore(File::work, bytes), isTaken) << bytes.substr(0, 200);
+    }
+}
+
 // What an edit by hand, a lost sector or a half-written file could make of a file.
 std::string mutated(std::string bytes, std::mt19937& random) {
     constexpr std::string_view alphabet =
