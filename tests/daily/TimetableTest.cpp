@@ -73,6 +73,22 @@ TEST(Timetable, ANameInANarrowBoxKeepsClearOfItsTimesAndOfItsTickSquare) {
     }
 }
 
+// The texts drawn within the boxes of the timetable, once it is checked that none covers another.
+std::vector<std::string> wordsInBoxesNoneCovering(const Planner& phone) {
+    std::vector<Seen> inBoxes;
+    for (const Seen& text : phone.texts()) {
+        if (text.box.left > 100 && text.box.bottom() < 1820 && text.box.top > 350) inBoxes.push_back(text);
+    }
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < inBoxes.size(); ++i) {
+        words.push_back(inBoxes[i].text);
+        for (std::size_t j = i + 1; j < inBoxes.size(); ++j)
+            EXPECT_FALSE(inBoxes[i].box.overlaps(inBoxes[j].box))
+                << inBoxes[i].text << " " << inBoxes[j].text;
+    }
+    return words;
+}
+
 TEST(Timetable, AShortBoxHasItsTimesOnOneLineOrItsStartAloneAndNoTextCoversAnother) {
     const std::vector<TimeSlot> slots{
         {"9", "00", "9", "10"}, {"10", "00", "10", "20"}, {"11", "00", "11", "30"}, {"12", "00", "12", "45"}};
@@ -82,21 +98,10 @@ TEST(Timetable, AShortBoxHasItsTimesOnOneLineOrItsStartAloneAndNoTextCoversAnoth
             phone.learnMany(4);
             phone.plan(day, slots);
             if (day == Day::Tomorrow) phone.tap(520, 1870);
-            std::vector<Seen> inBoxes;
-            for (const Seen& text : phone.texts()) {
-                if (text.box.left > 100 && text.box.bottom() < 1820 && text.box.top > 350)
-                    inBoxes.push_back(text);
-            }
-            std::vector<std::string> words;
-            for (const Seen& text : inBoxes) words.push_back(text.text);
-            EXPECT_THAT(words, testing::UnorderedElementsAre("9:00", "Lesson 1", "10:00 - 10:20", "Lesson 2",
-                                                             "11:00 - 11:30", "Lesson 3", "12:00", "12:45",
-                                                             "Lesson 4"));
-            for (std::size_t i = 0; i < inBoxes.size(); ++i) {
-                for (std::size_t j = i + 1; j < inBoxes.size(); ++j)
-                    EXPECT_FALSE(inBoxes[i].box.overlaps(inBoxes[j].box))
-                        << inBoxes[i].text << " " << inBoxes[j].text;
-            }
+            EXPECT_THAT(
+                wordsInBoxesNoneCovering(phone),
+                testing::UnorderedElementsAre("9:00", "Lesson 1", "10:00 - 10:20", "Lesson 2",
+                                              "11:00 - 11:30", "Lesson 3", "12:00", "12:45", "Lesson 4"));
             EXPECT_THAT(phone.find("10:00 - 10:20"), StartsAt(125, 600));
             EXPECT_THAT(phone.find("9:00"), StartsAt(125, 437.5));
         }
@@ -110,20 +115,8 @@ TEST(Timetable, ShortBoxesSideBySideKeepBothTimesOnOneLineClearOfTheirNames) {
         phone.learnMany(2);
         phone.plan(day, {{"10", "00", "10", "30"}, {"10", "00", "10", "30"}});
         if (day == Day::Tomorrow) phone.tap(520, 1870);
-        std::vector<Seen> inBoxes;
-        for (const Seen& text : phone.texts()) {
-            if (text.box.left > 100 && text.box.bottom() < 1820 && text.box.top > 350)
-                inBoxes.push_back(text);
-        }
-        std::vector<std::string> words;
-        for (const Seen& text : inBoxes) words.push_back(text.text);
-        EXPECT_THAT(words,
+        EXPECT_THAT(wordsInBoxesNoneCovering(phone),
                     testing::UnorderedElementsAre("10:00 - 10:30", "10:00 - 10:30", "Lesson 1", "Lesson 2"));
-        for (std::size_t i = 0; i < inBoxes.size(); ++i) {
-            for (std::size_t j = i + 1; j < inBoxes.size(); ++j)
-                EXPECT_FALSE(inBoxes[i].box.overlaps(inBoxes[j].box))
-                    << inBoxes[i].text << " " << inBoxes[j].text;
-        }
     }
 }
 
