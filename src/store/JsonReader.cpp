@@ -282,6 +282,8 @@ bool joinTopicsParts(std::vector<TopicsPart>& parts, std::vector<TopicRecord>& t
 
 // Gives whether the topics were read; when not, the scanner is where it was.
 bool readTopicsInParts(JsonScanner& scanner, std::vector<TopicRecord>& topics) {
+    // A scanner passes over a byte order mark at its start, which only the file's own start may bear.
+    if (scanner.rest().starts_with("\xEF\xBB\xBF")) return false;
     std::vector<TopicsPart> parts = topicsParts(scanner.rest());
     if (parts.size() < 2) return false;
     const char* const end = scanner.rest().data() + scanner.rest().size();

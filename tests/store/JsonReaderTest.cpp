@@ -347,6 +347,9 @@ TEST(JsonReader, TakesAFileReadInPartsAsBefore) {
         {largeWork(brokenAt(1'200, writtenTopic(1'200) + "x")), false},
         {largeWork(brokenAt(2'399, writtenTopic(2'399, R"(,"name":7)"))), false},
         {largeWork(brokenAt(600, writtenTopic(600, topicLookalike) + "]")), false},
+        // a byte order mark, which only the start of a file may bear
+        {largeWork(brokenAt(0, "\xEF\xBB\xBF" + writtenTopic(0))), false},
+        {largeWork(brokenAt(0, " \xEF\xBB\xBF " + writtenTopic(0))), false},
     };
     for (const auto& [bytes, isTaken] : documents) {
         EXPECT_EQ(expectReadAsBefore(File::work, bytes), isTaken) << bytes.substr(0, 200);
