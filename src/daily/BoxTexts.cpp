@@ -63,10 +63,7 @@ Text* BoxTexts::writeName(const std::string& name, const Placement& placement, c
 // too short even for a line, or when the line would leave the name too little room to keep its words.
 std::vector<const Text*> BoxTexts::writeTimes(const TimeSlot& times, const Placement& placement,
                                               const Box& box, double widthOfName) {
-    const bool isNarrow = placement.division > mostColumnsWithLargeTimes * placement.span;
-    const int largeSize = context_.font(FontSize::size40);
-    const bool isLow = box.height > 0 && digitsShare * largeSize > mostOfALowBox * grid_.y(box.height);
-    const int fontSize = isNarrow || isLow ? context_.font(FontSize::size30) : largeSize;
+    const int fontSize = timesSize(placement, box);
     const std::string start = timeOf(times.hour, times.minute);
     const std::string end = timeOf(times.hour1, times.minute1);
     const std::string oneLine = start + timesBetween + end;
@@ -89,6 +86,14 @@ std::vector<const Text*> BoxTexts::writeTimes(const TimeSlot& times, const Place
         case TimesForm::StartAlone: return {write(start, placed.firstY)};
     }
     return {};
+}
+
+// Small in a narrow box, and in one too low for the large digits.
+int BoxTexts::timesSize(const Placement& placement, const Box& box) const {
+    const bool isNarrow = placement.division > mostColumnsWithLargeTimes * placement.span;
+    const int largeSize = context_.font(FontSize::size40);
+    const bool isLow = box.height > 0 && digitsShare * largeSize > mostOfALowBox * grid_.y(box.height);
+    return isNarrow || isLow ? context_.font(FontSize::size30) : largeSize;
 }
 
 // In a narrow box the name keeps clear of the times and of the tick square, in the room that they leave,

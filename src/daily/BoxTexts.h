@@ -1,4 +1,4 @@
-// The name and the times written in one box of the timetable, so that none covers another or leaves the box.
+// The name and the times written in one box of the timetable, so that none covers another.
 #pragma once
 
 #include <span>
@@ -24,6 +24,7 @@ private:
     // Leaves `widthOfName`, in content units, for the name beside what they write.
     std::vector<const Text*> writeTimes(const TimeSlot& times, const Placement& placement, const Box& box,
                                         double widthOfName);
+    int timesSize(const Placement& placement, const Box& box) const;
     void keepClear(Text& name, const Placement& placement, const Box& box,
                    std::span<const Text* const> times);
     // In content units.
