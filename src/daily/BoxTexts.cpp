@@ -1,6 +1,7 @@
 #include "daily/BoxTexts.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -29,8 +30,10 @@ constexpr const char* timesBetween = " - ";
 // is its leading.
 constexpr double digitsShare = 0.72;
 constexpr int mostColumnsWithLargeTimes = 3;
-// The share of a box that the large digits may take; in a lower box, they take the small size.
-constexpr double mostOfALowBox = 0.8;
+// The share of a low box's height that its digits may take.
+constexpr double mostOfALowBox = 0.9;
+// Of the small size, the least that times may take to keep in their box.
+constexpr double smallestTimesShare = 0.75;
 
 std::string timeOf(const NumberOrText& hour, const NumberOrText& minute) {
     return hour.text() + ":" + minute.text();
@@ -88,12 +91,16 @@ std::vector<const Text*> BoxTexts::writeTimes(const TimeSlot& times, const Place
     return {};
 }
 
-// Small in a narrow box, and in one too low for the large digits.
+// Small in a narrow box and in one too low for the large digits, and smaller still where even the small ones
+// would reach out of the box, down to a size that can still be read.
 int BoxTexts::timesSize(const Placement& placement, const Box& box) const {
     const bool isNarrow = placement.division > mostColumnsWithLargeTimes * placement.span;
-    const int largeSize = context_.font(FontSize::size40);
-    const bool isLow = box.height > 0 && digitsShare * largeSize > mostOfALowBox * grid_.y(box.height);
-    return isNarrow || isLow ? context_.font(FontSize::size30) : largeSize;
+    const double fitting = box.height > 0 ? mostOfALowBox * grid_.y(box.height) / digitsShare
+                                          : std::numeric_limits<double>::infinity();
+    const int large = context_.font(FontSize::size40);
+    if (!isNarrow && large <= fitting) return large;
+    const int small = context_.font(FontSize::size30);
+    return std::clamp(static_cast<int>(fitting), static_cast<int>(smallestTimesShare * small), small);
 }
 
 // In a narrow box the name keeps clear of the times and of the tick square, in the room that they leave,

@@ -42,33 +42,28 @@ std::vector<std::string> wordsInBoxesNoneCovering(const Planner& phone) {
     return words;
 }
 
-// A name too low to read is left out. On the phones the digits of both times fit in 10 minutes, and at 30
-// minutes the large times would nearly touch on two lines, so they stand on one. The other displays have more
-// room across or more height to the size of their times.
+// A name too low to read is left out, and the digits of both times fit in 10 minutes. At 30 minutes the large
+// times would nearly touch on two lines on most displays, so they stand on one; the display with insets has
+// more height to their size, and keeps them apart on two lines.
 TEST(Timetable, AShortBoxHasItsTimesOnOneLineOrItsStartAloneAndNoTextCoversAnother) {
-    struct Case {
-        Display display;
-        std::vector<std::string> tenMinutes;
-        std::vector<std::string> halfAnHour;
-    };
     const std::vector<TimeSlot> slots{
         {"9", "00", "9", "10"}, {"10", "00", "10", "20"}, {"11", "00", "11", "30"}, {"12", "00", "12", "45"}};
     for (const Day day : {Day::Today, Day::Tomorrow}) {
-        for (const Case& expected : {Case{plainDisplay, {"9:00 - 9:10"}, {"11:00 - 11:30"}},
-                                     Case{displayWithInsets, {"9:00 - 9:10"}, {"11:00", "11:30"}},
-                                     Case{tabletDisplay, {"9:00"}, {"11:00 - 11:30"}}}) {
-            SCOPED_TRACE(expected.display.content.width);
-            Planner phone({.display = expected.display});
+        for (const auto& [display, halfAnHour] :
+             {std::pair(plainDisplay, std::vector<std::string>{"11:00 - 11:30"}),
+              {displayWithInsets, {"11:00", "11:30"}},
+              {tabletDisplay, {"11:00 - 11:30"}}}) {
+            SCOPED_TRACE(display.content.width);
+            Planner phone({.display = display});
             phone.learnMany(4);
             phone.plan(day, slots);
             if (day == Day::Tomorrow) phone.tap(520, 1870);
-            std::vector<std::string> words{"10:00 - 10:20", "Lesson 2", "Lesson 3",
-                                           "12:00",         "12:45",    "Lesson 4"};
-            words.insert(words.end(), expected.tenMinutes.begin(), expected.tenMinutes.end());
-            words.insert(words.end(), expected.halfAnHour.begin(), expected.halfAnHour.end());
+            std::vector<std::string> words{"9:00 - 9:10", "10:00 - 10:20", "Lesson 2", "Lesson 3",
+                                           "12:00",       "12:45",         "Lesson 4"};
+            words.insert(words.end(), halfAnHour.begin(), halfAnHour.end());
             EXPECT_THAT(wordsInBoxesNoneCovering(phone), testing::UnorderedElementsAreArray(words));
             EXPECT_THAT(phone.find("10:00 - 10:20"), StartsAt(125, 600));
-            EXPECT_THAT(phone.find(expected.tenMinutes.front()), StartsAt(125, 437.5));
+            EXPECT_THAT(phone.find("9:00 - 9:10"), StartsAt(125, 437.5));
         }
     }
 }
