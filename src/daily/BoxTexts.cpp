@@ -19,7 +19,7 @@ constexpr double nameWidth = 500;
 constexpr double lowestName = 35;
 // Between a name and the edges of what lies beside it.
 constexpr double nameMargin = 10;
-// Where the times and the square leave less room than this, the name is left out.
+// Where the times and the square leave less room than this, the name stays in the middle.
 constexpr double narrowestRoom = 50;
 
 // From the box's left edge; the height of the times is the concern of placeTimes().
@@ -103,8 +103,7 @@ int BoxTexts::timesSize(const Placement& placement, const Box& box) const {
     return std::clamp(static_cast<int>(fitting), static_cast<int>(smallestTimesShare * small), small);
 }
 
-// In a narrow box the name keeps clear of the times and of the tick square, in the room that they leave,
-// and where they leave too little it goes.
+// In a narrow box the name keeps clear of the times and of the tick square, in the room that they leave.
 void BoxTexts::keepClear(Text& name, const Placement& placement, const Box& box,
                          std::span<const Text* const> times) {
     const double margin = grid_.x(nameMargin);
@@ -116,8 +115,7 @@ void BoxTexts::keepClear(Text& name, const Placement& placement, const Box& box,
             left = std::max(left, bounds.right() + margin);
     }
     const Box bounds = name.bounds();
-    if (bounds.left >= left && bounds.right() <= right) return;
-    if (right - left < grid_.x(narrowestRoom)) return name.remove();
+    if ((bounds.left >= left && bounds.right() <= right) || right - left < grid_.x(narrowestRoom)) return;
     fitText(name, grid_, nameFit(box, std::min(nameWidth * placement.width(), (right - left) / grid_.x(1))));
     name.setX((left + right) / 2);
 }
