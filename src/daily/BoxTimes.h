@@ -6,9 +6,10 @@ namespace varuno::daily {
 // In design units.
 struct TimesRoom {
     double boxHeight = 0;
-    // Of a line of times as drawn.
-    double lineHeight = 0;
-    // Of the start and end written on one line, and the widest such line the box has room for.
+    // Of the digits as drawn, which need less than their line: the line's leading is empty.
+    double digitsHeight = 0;
+    // Of the start and end written on one line, and the widest such line the box has room for while its name
+    // keeps all its words beside it.
     double oneLineWidth = 0;
     double oneLineRoom = 0;
 };

@@ -9,7 +9,7 @@ namespace varuno::daily {
 class FirstLessonHint : public View {
 public:
     // The text goes into `textLayer`, which lies behind the page's other hints; the arrow, into the hint
-    // itself, which the page adds in front of them.
+    // itself, which the page adds in front of the tick hint's veil and behind its words.
     FirstLessonHint(Group& page, const Context& context, Group& textLayer);
 
     // The arrow stays in view.

@@ -2,7 +2,9 @@
 
 #include <numbers>
 
+#include "common/Fitting.h"
 #include "common/HintVeil.h"
+#include "common/Palette.h"
 #include "daily/Texts.h"
 #include "platform/Image.h"
 
@@ -47,14 +49,26 @@ void showRingHint(Group& page, const Context& context, Flag& isToBeShown, const 
     veil.addRing(context.grid.at(hint.centre), context.grid.y(hint.radius));
 }
 
+void writeWords(Group& words, HintVeil& veil, const Context& context, const HintText& hint) {
+    words.removeWith(veil);
+    const Grid& grid = context.grid;
+    fitWrappedText(addText(words, {context.say(hint.phrase), grid.at(hint.at), context.font(FontSize::size70),
+                                   palette::white, hint.anchor, grid.x(hint.width), hint.align}),
+                   grid.y(hint.height));
+}
+
 void drawArrow(Group& veil, Point at, double width, double rotation) {
     addImage(veil, {.name = "General White arrow.png", .at = at, .size = {width, 0}, .rotation = rotation});
 }
 
 }  // namespace
 
-void showTickHint(Group& page, const Context& context) {
-    showRingHint(page, context, context.myData.work.tuto2WFT, tickHint);
+void showTickHint(Group& page, const Context& context, Group& words) {
+    Flag& tuto2WFT = context.myData.work.tuto2WFT;
+    if (!tuto2WFT.isTrue()) return;
+    HintVeil& veil = addVeil(page, context, tuto2WFT);
+    writeWords(words, veil, context, tickHint.text);
+    veil.addRing(context.grid.at(tickHint.centre), context.grid.y(tickHint.radius));
 }
 
 void showEditorHint(Group& page, const Context& context) {

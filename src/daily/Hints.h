@@ -5,7 +5,9 @@
 
 namespace varuno::daily {
 
-void showTickHint(Group& page, const Context& context);
+// Its words go into `words`, a group that the page lays in front of the veil and of whatever it puts on the
+// veil; they leave with it.
+void showTickHint(Group& page, const Context& context, Group& words);
 void showTimetableHint(Group& page, const Context& context);
 void showEditorHint(Group& page, const Context& context);
 

@@ -2,12 +2,9 @@
 
 #include <algorithm>
 #include <string>
-#include <string_view>
 #include <utility>
 
-#include "common/Fitting.h"
 #include "common/Palette.h"
-#include "daily/BoxTimes.h"
 #include "daily/OverlapCounts.h"
 #include "daily/PlanningMode.h"
 #include "daily/ShownEntries.h"
@@ -29,20 +26,9 @@ constexpr double bandLeft = 120;
 constexpr double bandWidth = 960;
 constexpr double cornerRadius = 12;
 constexpr double boxOpacity = 0.95;
-// In a box as wide as the band.
-constexpr double nameWidth = 500;
-// From the box's left edge; the height of the times is the concern of placeTimes().
-constexpr double timeInset = 5;
-// Between the start and the end on one line.
-constexpr const char* timesBetween = " - ";
-constexpr int mostColumnsWithLargeTimes = 3;
 
 constexpr double squareInset = 50;
 constexpr TickSquaresLook squaresLook{.side = 60, .markSide = 80, .reach = {30, 30}};
-// Between a name and the edges of what lies beside it.
-constexpr double nameMargin = 10;
-// Where the times and the square leave less room than this, the name stays in the middle.
-constexpr double narrowestRoom = 50;
 
 Period periodOf(const DayLessonRecord& entry) {
     return {entry.slot.start(), entry.slot.end()};
@@ -69,7 +55,9 @@ Timetable::Timetable(Group& page, const Context& context, Day day, const TickLis
     : View(page, context),
       day_(day),
       scrollView_(add<PageList>(context, planningListHeight)),
-      squares_(scrollView_.content().add<TickSquares>(context, squaresLook, onTick)) {
+      squares_(scrollView_.content().add<TickSquares>(context, squaresLook, onTick)),
+      boxTexts_(scrollView_.content(), context,
+                day == Day::Today ? grid_.x(squareInset) + grid_.y(squaresLook.halfOuterSide()) : 0) {
     std::vector<Slot> slots = layOut();
     if (!slots.empty()) drawHours(slots);
     const double lastElementY = drawBoxes(std::move(slots));
@@ -128,67 +116,12 @@ double Timetable::drawBoxes(std::vector<Slot> slots) {
 }
 
 void Timetable::drawBox(const Slot& slot, const Box& box) {
-    Group& list = scrollView_.content();
-    const Point centre = grid_.at(box.centre());
-    addRectangle(
-        list, {centre, grid_.size(box.size()), slot.colour.withAlpha(boxOpacity), {}, grid_.y(cornerRadius)});
-    Text& name = fitText(addText(list, {slot.entry->name, centre, font(FontSize::size60), palette::white}),
-                         grid_, {nameWidth * slot.placement.width()});
-    keepClear(name, slot, box, writeTimes(slot, box, name.width()));
-}
-
-// A box too short for the start above the end has them on one line, or else the start alone: when it is
-// too short even for a line, or when the line would leave the name less than half the width it has.
-std::vector<const Text*> Timetable::writeTimes(const Slot& slot, const Box& box, double widthOfName) {
-    const bool isNarrow = slot.placement.division > mostColumnsWithLargeTimes * slot.placement.span;
-    const int fontSize = font(isNarrow ? FontSize::size30 : FontSize::size40);
-    const TimeSlot& times = slot.entry->slot;
-    const std::string start = times.hour.text() + ":" + times.minute.text();
-    const std::string end = times.hour1.text() + ":" + times.minute1.text();
-    const std::string oneLine = start + timesBetween + end;
-
-    const double left = grid_.x(box.left + timeInset);
-    const double roomForName = std::max(widthOfName / 2, grid_.x(narrowestRoom));
-    const double lineRight = nameRight(box) - roomForName - grid_.x(nameMargin);
-    const Size line = stage().measure(oneLine, fontSize);
-    const PlacedTimes placed = placeTimes({.boxHeight = box.height,
-                                           .lineHeight = line.height / grid_.y(1),
-                                           .oneLineWidth = line.width / grid_.x(1),
-                                           .oneLineRoom = (lineRight - left) / grid_.x(1)});
-
-    const auto write = [&](std::string_view text, double y) -> const Text* {
-        return &addText(scrollView_.content(),
-                        {text, {left, grid_.y(box.top + y)}, fontSize, palette::white, anchor::left});
-    };
-    switch (placed.form) {
-        case TimesForm::TwoLines: return {write(start, placed.firstY), write(end, placed.secondY)};
-        case TimesForm::OneLine: return {write(oneLine, placed.firstY)};
-        case TimesForm::StartAlone: return {write(start, placed.firstY)};
-    }
-    return {};
-}
-
-// In a narrow box the name keeps clear of the times and of the tick square, in the room that they leave.
-void Timetable::keepClear(Text& name, const Slot& slot, const Box& box, std::span<const Text* const> times) {
-    const double margin = grid_.x(nameMargin);
-    double left = grid_.x(box.left) + margin;
-    const double right = nameRight(box);
-    for (const Text* time : times) {
-        const Box bounds = time->bounds();
-        if (bounds.top < name.bounds().bottom() && name.bounds().top < bounds.bottom())
-            left = std::max(left, bounds.right() + margin);
-    }
-    const Box bounds = name.bounds();
-    if ((bounds.left >= left && bounds.right() <= right) || right - left < grid_.x(narrowestRoom)) return;
-    fitText(name, grid_, {std::min(nameWidth * slot.placement.width(), (right - left) / grid_.x(1))});
-    name.setX((left + right) / 2);
-}
-
-// In content units: short of the box's edge and of its tick square.
-double Timetable::nameRight(const Box& box) const {
-    double right = grid_.x(box.right()) - grid_.x(nameMargin);
-    if (day_ == Day::Today) right -= grid_.x(squareInset) + grid_.y(squaresLook.halfOuterSide());
-    return right;
+    addRectangle(scrollView_.content(), {grid_.at(box.centre()),
+                                         grid_.size(box.size()),
+                                         slot.colour.withAlpha(boxOpacity),
+                                         {},
+                                         grid_.y(cornerRadius)});
+    boxTexts_.write(*slot.entry, slot.placement, box);
 }
 
 double Timetable::yOf(int minutes) const {

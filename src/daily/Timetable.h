@@ -1,9 +1,9 @@
 // One day's time slots as coloured boxes on a grid of hours; today's can be ticked.
 #pragma once
 
-#include <span>
 #include <vector>
 
+#include "daily/BoxTexts.h"
 #include "daily/PageList.h"
 #include "daily/Period.h"
 #include "daily/TickSquares.h"
@@ -28,15 +28,12 @@ private:
     // Gives the bottom of the lowest.
     double drawBoxes(std::vector<Slot> slots);
     void drawBox(const Slot& slot, const Box& box);
-    // Leaves at least half of `widthOfName`, in content units, for the name beside what they write.
-    std::vector<const Text*> writeTimes(const Slot& slot, const Box& box, double widthOfName);
-    void keepClear(Text& name, const Slot& slot, const Box& box, std::span<const Text* const> times);
-    double nameRight(const Box& box) const;
     double yOf(int minutes) const;
 
     Day day_;
     PageList& scrollView_;
     TickSquares& squares_;
+    BoxTexts boxTexts_;
     int hMmin_ = 0;
 };
 

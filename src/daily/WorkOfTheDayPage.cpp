@@ -39,11 +39,13 @@ void WorkOfTheDayPage::drawList() {
     scrollView_.writeEmptyText(Day::Today);
 }
 
-// The first-lesson text lies under the tick hint's veil, and its arrow above it.
+// From back to front: the first-lesson text, the tick hint's veil, the first-lesson arrow, and the tick
+// hint's words, so that the arrow's tail hides none of them.
 void WorkOfTheDayPage::drawHints() {
     Group* firstLessonText = myData_.work.tuto1WFT.isTrue() ? &add() : nullptr;
-    if (!myData_.workForToday.topic.empty()) showTickHint(*this, context_);
+    Group& tickHint = add();
     if (firstLessonText) firstLessonHint_ = add<FirstLessonHint>(context_, *firstLessonText);
+    if (!myData_.workForToday.topic.empty()) showTickHint(tickHint, context_, add());
 }
 
 }  // namespace varuno::daily

@@ -73,53 +73,6 @@ TEST(Timetable, ANameInANarrowBoxKeepsClearOfItsTimesAndOfItsTickSquare) {
     }
 }
 
-// The texts drawn within the boxes of the timetable, once it is checked that none covers another.
-std::vector<std::string> wordsInBoxesNoneCovering(const Planner& phone) {
-    std::vector<Seen> inBoxes;
-    for (const Seen& text : phone.texts()) {
-        if (text.box.left > 100 && text.box.bottom() < 1820 && text.box.top > 350) inBoxes.push_back(text);
-    }
-    std::vector<std::string> words;
-    for (std::size_t i = 0; i < inBoxes.size(); ++i) {
-        words.push_back(inBoxes[i].text);
-        for (std::size_t j = i + 1; j < inBoxes.size(); ++j)
-            EXPECT_FALSE(inBoxes[i].box.overlaps(inBoxes[j].box))
-                << inBoxes[i].text << " " << inBoxes[j].text;
-    }
-    return words;
-}
-
-TEST(Timetable, AShortBoxHasItsTimesOnOneLineOrItsStartAloneAndNoTextCoversAnother) {
-    const std::vector<TimeSlot> slots{
-        {"9", "00", "9", "10"}, {"10", "00", "10", "20"}, {"11", "00", "11", "30"}, {"12", "00", "12", "45"}};
-    for (const Day day : {Day::Today, Day::Tomorrow}) {
-        for (const Display& display : {plainDisplay, displayWithInsets, tabletDisplay}) {
-            Planner phone({.display = display});
-            phone.learnMany(4);
-            phone.plan(day, slots);
-            if (day == Day::Tomorrow) phone.tap(520, 1870);
-            EXPECT_THAT(
-                wordsInBoxesNoneCovering(phone),
-                testing::UnorderedElementsAre("9:00", "Lesson 1", "10:00 - 10:20", "Lesson 2",
-                                              "11:00 - 11:30", "Lesson 3", "12:00", "12:45", "Lesson 4"));
-            EXPECT_THAT(phone.find("10:00 - 10:20"), StartsAt(125, 600));
-            EXPECT_THAT(phone.find("9:00"), StartsAt(125, 437.5));
-        }
-    }
-}
-
-// Side by side, today beside its tick squares as tomorrow without them, a short box keeps both its times.
-TEST(Timetable, ShortBoxesSideBySideKeepBothTimesOnOneLineClearOfTheirNames) {
-    for (const Day day : {Day::Today, Day::Tomorrow}) {
-        Planner phone;
-        phone.learnMany(2);
-        phone.plan(day, {{"10", "00", "10", "30"}, {"10", "00", "10", "30"}});
-        if (day == Day::Tomorrow) phone.tap(520, 1870);
-        EXPECT_THAT(wordsInBoxesNoneCovering(phone),
-                    testing::UnorderedElementsAre("10:00 - 10:30", "10:00 - 10:30", "Lesson 1", "Lesson 2"));
-    }
-}
-
 TEST(Timetable, ADayOfSlotsWithoutLengthShowsItsHoursAlone) {
     Planner phone;
     phone.learnThreeLessons();

@@ -2,6 +2,7 @@
 
 #include "common/Palette.h"
 #include "daily/Planner.h"
+#include "daily/Texts.h"
 #include "shell/Saver.h"
 
 namespace varuno::test {
@@ -146,6 +147,40 @@ TEST(FirstLessonHint, ItsArrowStandsAboveTheVeilOfTheTickHintAndItsTextBeneath) 
     phone.openMenu();
     phone.tapBackArrow();
     EXPECT_EQ(colourOfTheArrow(), palette::red);
+}
+
+// The arrow's tail reaches the first line of the tick hint, near its left end.
+TEST(TickHint, ItsWordsStandInFrontOfTheFirstLessonArrow) {
+    for (const Language language : {Language::English, Language::French}) {
+        Planner phone({.language = language, .experience = Experience::Beginner});
+        phone.learnThreeLessons();
+        const Box words = phone.find(daily::texts::howToTick.in(language)).box;
+        const Box arrowBox = phone.find(arrow).box;
+        const Box tail{arrowBox.left, words.top, arrowBox.width / 4, words.height / 3};
+        const auto whiteDots = [&] {
+            std::vector<Point> dots;
+            for (double x = tail.left; x < tail.right(); x += 2) {
+                for (double y = tail.top; y < tail.bottom(); y += 2) {
+                    const Colour colour = phone.colourAt(x, y);
+                    if (std::min({colour.red, colour.green, colour.blue}) > 0.8) dots.push_back({x, y});
+                }
+            }
+            return dots;
+        };
+        const auto blinkUntil = [&](bool isShown) {
+            for (int step = 0; step < 20 && phone.shows(arrow) != isShown; ++step) phone.wait(100ms);
+            EXPECT_EQ(phone.shows(arrow), isShown);
+        };
+        blinkUntil(true);
+        const std::vector<Point> withTheArrow = whiteDots();
+        blinkUntil(false);
+        const std::vector<Point> withoutIt = whiteDots();
+        const std::size_t hidden = std::ranges::count_if(
+            withoutIt, [&](Point dot) { return std::ranges::find(withTheArrow, dot) == withTheArrow.end(); });
+        // Only the blurred edges of the strokes may tell the red beneath them.
+        EXPECT_GT(withoutIt.size(), 50);
+        EXPECT_LT(hidden, withoutIt.size() / 10);
+    }
 }
 
 TEST(TickHint, WaitsForALessonAndTakesTheTouchThatDismissesIt) {
