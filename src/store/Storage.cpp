@@ -43,6 +43,12 @@ bool readsAsItsRecord(std::string_view name, std::string_view bytes) {
     return isJsonTable(bytes);
 }
 
+// The next start would refuse to read it.
+bool isAnyLongerThan(const std::vector<FileContent>& contents, std::size_t sizeLimit) {
+    return std::ranges::any_of(contents,
+                               [&](const FileContent& content) { return content.bytes.size() > sizeLimit; });
+}
+
 // Gives the file's member of `to` the value it has in `from`.
 void copyMember(MyData& to, const MyData& from, File file) {
     visitFile(to, file, [&]<typename Member>(Member& member) {
@@ -103,11 +109,8 @@ std::error_code Storage::save(const MyData& myData, Files files) {
     const Files toSave = keptDayLists_.savedWith(unsaved_);
     std::vector<FileDigest> digests;
     std::vector<FileContent> contents = unsavedContents(myData, toSave, digests);
-    if (std::ranges::any_of(contents, [&](const FileContent& content) {
-            return content.bytes.size() > documents_.sizeLimit();
-        })) {
+    if (isAnyLongerThan(contents, documents_.sizeLimit()))
         return std::make_error_code(std::errc::file_too_large);
-    }
     if (const auto error = keptDayLists_.keepBefore(documents_, toSave)) return error;
     unsaved_ = toSave;
     // A failed save may or may not have been committed.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <QWidget>
+#include <filesystem>
 
 #include "common/Palette.h"
 #include "shell/Saver.h"
@@ -212,6 +213,20 @@ TEST(Saving, DamagedFilesAreNamedInOneAlertAndTheAppStarts) {
                                HasSubstr("listOfJs.json"), Not(HasSubstr("could not"))));
     EXPECT_FALSE(phone.alert());
     EXPECT_TRUE(phone.shows("Cœur"));
+}
+
+// Another program may put something under the name of a file that the next save writes.
+TEST(Saving, WhatASaveSetsAsideIsTold) {
+    PhoneWithALesson phone;
+    const auto folder = phone.documents().pathOf("");
+    phone.putFile("elsewhere.txt", "mine");
+    std::filesystem::create_symlink(folder / "elsewhere.txt", folder / "workForTomorrow.json.new");
+    phone.tap(125, 525);
+    EXPECT_THAT(phone.answer("OK").message,
+                AllOf(HasSubstr("did not make"),
+                      HasSubstr("workForTomorrow.json.new → workForTomorrow.json.new.damaged")));
+    EXPECT_EQ(phone.file("elsewhere.txt"), "mine");
+    EXPECT_EQ(dayLists(phone.saved()), "Anatomy(Heart#1x) | Anatomy(Heart#1>1x)");
 }
 
 // A sound file that cannot be read for a while must not be taken for a damaged one and lost.

@@ -27,13 +27,12 @@ public:
         kind = !files.contains(name)     ? FileKind::Absent
                : notFiles.contains(name) ? FileKind::Other
                                          : FileKind::Regular;
-        return look();
+        return looksFail ? look() : std::error_code{};
     }
 
     std::error_code read(std::string_view name, std::string& bytes) const override {
         if (const auto error = look()) return error;
         if (!files.contains(name)) return std::make_error_code(std::errc::no_such_file_or_directory);
-        if (unreadable == name) return std::make_error_code(std::errc::permission_denied);
         if (files.find(name)->second.size() > sizeLimit())
             return std::make_error_code(std::errc::file_too_large);
         bytes = files.find(name)->second;
@@ -115,13 +114,13 @@ public:
     static inline const std::error_code failure = std::make_error_code(std::errc::no_space_on_device);
 
     Folder files;
-    std::string unreadable;
     std::string unmovable;
     std::set<std::string, std::less<>> notFiles;  // folders or links
     int operations = 0;                           // other than reads
     int changes = 0;
     mutable int reads = 0;  // and looks
     std::error_code readError = std::make_error_code(std::errc::io_error);
+    bool looksFail = true;  // or only reads
 
 private:
     struct Change {

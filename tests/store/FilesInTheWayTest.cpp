@@ -6,6 +6,7 @@
 
 #include "store/DayEntries.h"
 #include "store/FakeDocuments.h"
+#include "store/Rollover.h"
 
 namespace varuno {
 namespace {
@@ -173,6 +174,20 @@ TEST(FilesInTheWay, ASaveWritesNothingThroughWhatWasPutInItsWayWhileTheAppRuns) 
         Storage(folder.documents).load(loaded, plainScreen(), today);
         EXPECT_EQ(loaded, myData);
     }
+}
+
+TEST(FilesInTheWay, TheKeptDayListsAreOneFolderOnTheDisk) {
+    const Folder sound = busyFolder();
+    DiskFolder folder;
+    folder.put("work.json", "{");
+    LoadReport report;
+    MyData myData = folder.load(report);
+    rollOver(myData, addDays(today, 1));
+    EXPECT_FALSE(folder.storage.save(myData, rolloverFiles));
+    EXPECT_TRUE(fs::is_directory(folder / "kept"));
+    EXPECT_FALSE(fs::exists(folder / "kept.part"));
+    for (const char* name : {"workForToday.json", "workForTomorrow.json", "date2.json"})
+        EXPECT_EQ(folder.bytesOf("kept/" + std::string(name)), sound.at(name));
 }
 
 TEST(FilesInTheWay, TheLayoutLengthReplacesALinkAndIsWrittenWholeOrNotAtAll) {

@@ -192,14 +192,18 @@ TEST(Storage, AFailedReadAtStartSetsNothingAsideAndLeavesNoChangeHalfApplied) {
         {"sound", busyFolder()}, {"committed", committedButNotMoved()}, {"not committed", notCommitted()}};
     for (const auto& [state, folder] : cases) {
         const Folder settled = afterRestart(folder);
-        for (const int failures : {1, FakeDocuments::forever}) {
+        for (const auto& [failures, looksFail] :
+             {std::pair{1, true}, {FakeDocuments::forever, true}, {FakeDocuments::forever, false}}) {
             for (int rank = 0;; ++rank) {
-                SCOPED_TRACE(testing::Message() << state << ", " << failures << " failures from " << rank);
+                SCOPED_TRACE(testing::Message() << state << ", " << failures << " failures from " << rank
+                                                << (looksFail ? "" : " of the reads alone"));
                 AppRun run(folder);
+                run.documents.looksFail = looksFail;
                 run.documents.failReadsAt(rank, failures);
                 run.start(today);
                 if (!run.documents.hasFailedAReadOrLook()) break;
                 EXPECT_THAT(run.report.movedAside, testing::IsEmpty());
+                EXPECT_FALSE(run.report.stuck);
                 if (failures == 1) {
                     EXPECT_FALSE(run.report.unreadable);
                     EXPECT_EQ(run.myData, AppRun(settled).start(today).myData);
