@@ -40,12 +40,13 @@ ScreenMetrics metricsOf(const Context& context) {
 bool Saver::load() {
     const LoadReport loaded = storage_.load(context_.myData, metricsOf(context_), context_.platform.today());
     Platform& platform = context_.platform;
+    if (!loaded.movedAside.empty()) platform.alerts().show(report(texts::filesMovedAside, loaded.movedAside));
+    // The file may be sound: the user can mend what keeps it from being read and start again.
     if (const auto& unread = loaded.unreadable) {
         platform.alerts().show(report(texts::cannotRead, "\n" + unread->name, unread->error), lifetime_,
                                [&platform](std::size_t) { platform.stage().close(); });
         return false;
     }
-    if (!loaded.movedAside.empty()) platform.alerts().show(report(texts::filesMovedAside, loaded.movedAside));
     if (loaded.stuck)
         reportFailedSave(report(texts::fileIsStuck, "\n" + loaded.stuck->name, loaded.stuck->error));
     if (loaded.saveError) reportFailedSave(report(texts::couldNotSave, "", loaded.saveError));

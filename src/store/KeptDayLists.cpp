@@ -37,7 +37,7 @@ std::optional<std::string> freeFolder(const Documents& documents) {
 }
 
 // What a run killed while it kept the lists left unfinished; the lists it copied are still in place.
-void empty(Documents& documents, const std::string& draft) {
+void removeDraft(Documents& documents, const std::string& draft) {
     for (const File file : everyFile) {
         if (keptFiles.contains(file)) std::ignore = documents.remove(inFolder(draft, nameOf(file)));
     }
@@ -69,7 +69,7 @@ std::error_code KeptDayLists::keepBefore(Documents& documents, Files files) {
     const auto folder = freeFolder(documents);
     if (!folder) return std::make_error_code(std::errc::file_exists);
     if (const auto error = writeWhole(documents, *folder)) {
-        empty(documents, *folder + std::string(draftMark));
+        removeDraft(documents, *folder + std::string(draftMark));
         return error;
     }
     lists_.clear();
@@ -79,7 +79,7 @@ std::error_code KeptDayLists::keepBefore(Documents& documents, Files files) {
 // The copies are on the disk before their folder takes its name, and the name before the save goes on.
 std::error_code KeptDayLists::writeWhole(Documents& documents, const std::string& folder) const {
     const std::string draft = folder + std::string(draftMark);
-    empty(documents, draft);
+    removeDraft(documents, draft);
     if (const auto error = documents.makeFolder(draft)) return error;
     for (const FileContent& list : lists_) {
         if (const auto error = documents.write(inFolder(draft, list.name), list.bytes)) return error;
