@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -61,6 +62,25 @@ private:
     int descriptor_ = -1;
 };
 
+// Read in place: the lessons of years take megabytes, which a text grown block by block would copy again and
+// again. One byte more than the size shows the end in the same read.
+std::error_code readWhole(int descriptor, std::optional<std::uintmax_t> size, std::size_t limit,
+                          std::string& bytes) {
+    bytes.resize(size ? static_cast<std::size_t>(*size) + 1 : std::min(firstBlock, limit + 1));
+    std::size_t length = 0;
+    while (true) {
+        if (length == bytes.size()) bytes.resize(std::min(2 * length, limit + 1));
+        const ssize_t count = ::read(descriptor, bytes.data() + length, bytes.size() - length);
+        if (count > 0) length += static_cast<std::size_t>(count);
+        if (length > limit) return tooLarge(bytes);
+        if (count == 0 || (count < 0 && errno != EINTR)) {
+            const std::error_code error = count == 0 ? std::error_code{} : lastError();
+            bytes.resize(length);
+            return error;
+        }
+    }
+}
+
 }  // namespace
 
 Documents::Documents(std::filesystem::path folder, std::size_t sizeLimit)
@@ -97,21 +117,13 @@ std::error_code Documents::read(std::string_view name, std::string& bytes) const
     std::optional<std::uintmax_t> size;
     if (const auto error = file.sizeOf(size)) return error;
     if (size && *size > sizeLimit_) return tooLarge(bytes);
-    const std::size_t limit = size ? sizeLimit_ : std::min(sizeLimit_, largestStream);
-    // Read in place: the lessons of years take megabytes, which a text grown block by block would copy
-    // again and again. One byte more than the size shows the end in the same read.
-    bytes.resize(size ? static_cast<std::size_t>(*size) + 1 : std::min(firstBlock, limit + 1));
-    std::size_t length = 0;
-    while (true) {
-        if (length == bytes.size()) bytes.resize(std::min(2 * length, limit + 1));
-        const ssize_t count = ::read(file.descriptor(), bytes.data() + length, bytes.size() - length);
-        if (count > 0) length += static_cast<std::size_t>(count);
-        if (length > limit) return tooLarge(bytes);
-        if (count == 0 || (count < 0 && errno != EINTR)) {
-            const std::error_code error = count == 0 ? std::error_code{} : lastError();
-            bytes.resize(length);
-            return error;
-        }
+    // Memory short for a moment fails the read like any other passing fault.
+    try {
+        return readWhole(file.descriptor(), size, size ? sizeLimit_ : std::min(sizeLimit_, largestStream),
+                         bytes);
+    } catch (const std::bad_alloc&) {
+        bytes = {};
+        return std::make_error_code(std::errc::not_enough_memory);
     }
 }
 
