@@ -92,7 +92,9 @@ Documents::Documents(std::filesystem::path folder, std::size_t sizeLimit)
 std::error_code Documents::kindOf(std::string_view name, FileKind& kind) const {
     struct stat about {};
     if (::lstat(pathOf(name).c_str(), &about) == 0) {
-        kind = S_ISREG(about.st_mode) ? FileKind::Regular : FileKind::Other;
+        kind = S_ISREG(about.st_mode)   ? FileKind::Regular
+               : S_ISDIR(about.st_mode) ? FileKind::Folder
+                                        : FileKind::Other;
         return {};
     }
     kind = FileKind::Absent;

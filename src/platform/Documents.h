@@ -10,7 +10,7 @@
 namespace varuno {
 
 // What stands under a name: of the name itself, not of what a link points to.
-enum class FileKind { Absent, Regular, Other };
+enum class FileKind { Absent, Regular, Folder, Other };
 
 // Files are named relative to the folder. The operations are virtual so that tests can make them fail.
 class Documents {

@@ -44,7 +44,7 @@ std::error_code AtomicFiles::settle() {
     FileKind pending{};
     if (const auto error = look(pendingName, pending)) return error;
     // A folder or a link of that name was left by no save.
-    if (pending == FileKind::Other) {
+    if (pending != FileKind::Absent && pending != FileKind::Regular) {
         if (const auto error = setAside(documents_, pendingName, setAside_)) return error;
         pending = FileKind::Absent;
     }

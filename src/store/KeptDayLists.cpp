@@ -36,12 +36,23 @@ std::optional<std::string> freeFolder(const Documents& documents) {
     return std::nullopt;
 }
 
-// What a run killed while it kept the lists left unfinished; the lists it copied are still in place.
-void removeDraft(Documents& documents, const std::string& draft) {
+// What a run killed while it kept the lists left unfinished; the lists it copied are still in place. Only a
+// folder of ours is emptied: through a link, the removals would reach another folder.
+FileKind removeDraft(Documents& documents, const std::string& draft) {
+    FileKind kind{};
+    if (documents.kindOf(draft, kind) || kind != FileKind::Folder) return kind;
     for (const File file : everyFile) {
         if (keptFiles.contains(file)) std::ignore = documents.remove(inFolder(draft, nameOf(file)));
     }
     std::ignore = documents.remove(draft);
+    return kind;
+}
+
+std::error_code clearTheWay(Documents& documents, const std::string& draft,
+                            std::vector<MovedFile>& setAside) {
+    const FileKind kind = removeDraft(documents, draft);
+    if (kind == FileKind::Folder || kind == FileKind::Absent) return {};
+    return varuno::setAside(documents, draft, setAside);
 }
 
 }  // namespace
@@ -64,12 +75,13 @@ Files KeptDayLists::savedWith(Files files) const {
                                                                       : files | lessonFiles | keptFiles;
 }
 
-std::error_code KeptDayLists::keepBefore(Documents& documents, Files files) {
+std::error_code KeptDayLists::keepBefore(Documents& documents, Files files,
+                                         std::vector<MovedFile>& setAside) {
     if (lists_.empty() || !files.overlaps(lessonFiles | keptFiles)) return {};
     const auto folder = freeFolder(documents);
     if (!folder) return std::make_error_code(std::errc::file_exists);
-    if (const auto error = writeWhole(documents, *folder)) {
-        removeDraft(documents, *folder + std::string(draftMark));
+    if (const auto error = writeWhole(documents, *folder, setAside)) {
+        std::ignore = removeDraft(documents, *folder + std::string(draftMark));
         return error;
     }
     lists_.clear();
@@ -77,9 +89,10 @@ std::error_code KeptDayLists::keepBefore(Documents& documents, Files files) {
 }
 
 // The copies are on the disk before their folder takes its name, and the name before the save goes on.
-std::error_code KeptDayLists::writeWhole(Documents& documents, const std::string& folder) const {
+std::error_code KeptDayLists::writeWhole(Documents& documents, const std::string& folder,
+                                         std::vector<MovedFile>& setAside) const {
     const std::string draft = folder + std::string(draftMark);
-    removeDraft(documents, draft);
+    if (const auto error = clearTheWay(documents, draft, setAside)) return error;
     if (const auto error = documents.makeFolder(draft)) return error;
     for (const FileContent& list : lists_) {
         if (const auto error = documents.write(inFolder(draft, list.name), list.bytes)) return error;

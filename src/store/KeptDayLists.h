@@ -10,6 +10,7 @@
 #include "store/AtomicFiles.h"
 #include "store/Files.h"
 #include "store/MyData.h"
+#include "store/SetAside.h"
 
 namespace varuno {
 
@@ -32,11 +33,12 @@ public:
     Files savedWith(Files files) const;
 
     // Before a save of those files: copies the lists if the save rewrites them, the lessons or the stored
-    // day. A failure leaves everything as it was.
-    std::error_code keepBefore(Documents& documents, Files files);
+    // day. A failure leaves everything as it was, but for what stood in the way, which is told in `setAside`.
+    std::error_code keepBefore(Documents& documents, Files files, std::vector<MovedFile>& setAside);
 
 private:
-    std::error_code writeWhole(Documents& documents, const std::string& folder) const;
+    std::error_code writeWhole(Documents& documents, const std::string& folder,
+                               std::vector<MovedFile>& setAside) const;
 
     std::vector<FileContent> lists_;
 };

@@ -1,6 +1,7 @@
 #include "store/Storage.h"
 
 #include <algorithm>
+#include <iterator>
 #include <system_error>
 #include <tuple>
 #include <type_traits>
@@ -111,7 +112,7 @@ std::error_code Storage::save(const MyData& myData, Files files) {
     std::vector<FileContent> contents = unsavedContents(myData, toSave, digests);
     if (isAnyLongerThan(contents, documents_.sizeLimit()))
         return std::make_error_code(std::errc::file_too_large);
-    if (const auto error = keptDayLists_.keepBefore(documents_, toSave)) return error;
+    if (const auto error = keptDayLists_.keepBefore(documents_, toSave, setAside_)) return error;
     unsaved_ = toSave;
     // A failed save may or may not have been committed.
     for (const FileContent& content : contents) onDisk_.erase(content.name);
@@ -124,7 +125,8 @@ std::error_code Storage::save(const MyData& myData, Files files) {
 }
 
 std::vector<MovedFile> Storage::takeSetAside() {
-    std::vector<MovedFile> setAside = atomicFiles_.takeSetAside();
+    std::vector<MovedFile> setAside = std::exchange(setAside_, {});
+    std::ranges::move(atomicFiles_.takeSetAside(), std::back_inserter(setAside));
     std::erase_if(setAside, isOfAFileThatNothingReads);
     return setAside;
 }

@@ -96,6 +96,8 @@ private:
     Files unsaved_;
     std::vector<FileContent> unusedFilesToCreate_;
     KeptDayLists keptDayLists_;
+    // What a save found in the way, beside what the atomic files did.
+    std::vector<MovedFile> setAside_;
     std::error_code writingForbidden_;
 };
 

@@ -25,6 +25,7 @@ public:
 
     std::error_code kindOf(std::string_view name, FileKind& kind) const override {
         kind = !files.contains(name)     ? FileKind::Absent
+               : folders.contains(name)  ? FileKind::Folder
                : notFiles.contains(name) ? FileKind::Other
                                          : FileKind::Regular;
         return looksFail ? look() : std::error_code{};
@@ -57,6 +58,7 @@ public:
                     make({std::string(to) + name.substr(from.size()), bytes, name});
             }
             if (notFiles.erase(std::string(from))) notFiles.insert(std::string(to));
+            if (folders.erase(std::string(from))) folders.insert(std::string(to));
         });
     }
 
@@ -66,6 +68,7 @@ public:
             return attempt([] {}) ? failure : std::make_error_code(std::errc::directory_not_empty);
         return attempt([&] {
             if (files.contains(name)) make({.removed = std::string(name)});
+            folders.erase(std::string(name));
         });
     }
 
@@ -74,7 +77,7 @@ public:
             return attempt([] {}) ? failure : std::make_error_code(std::errc::file_exists);
         return attempt([&] {
             make({std::string(name), ""});
-            notFiles.insert(std::string(name));
+            folders.insert(std::string(name));
         });
     }
 
@@ -115,7 +118,8 @@ public:
 
     Folder files;
     std::string unmovable;
-    std::set<std::string, std::less<>> notFiles;  // folders or links
+    std::set<std::string, std::less<>> notFiles;  // links, devices or folders made by another
+    std::set<std::string, std::less<>> folders;   // made by the app
     int operations = 0;                           // other than reads
     int changes = 0;
     mutable int reads = 0;  // and looks

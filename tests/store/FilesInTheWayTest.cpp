@@ -176,18 +176,26 @@ TEST(FilesInTheWay, ASaveWritesNothingThroughWhatWasPutInItsWayWhileTheAppRuns) 
     }
 }
 
+// Their draft is emptied before it is filled again, but never through a link put in its place.
 TEST(FilesInTheWay, TheKeptDayListsAreOneFolderOnTheDisk) {
     const Folder sound = busyFolder();
     DiskFolder folder;
     folder.put("work.json", "{");
+    fs::create_directory(folder / "elsewhere");
+    folder.put("elsewhere/workForToday.json", "mine");
+    fs::create_directory_symlink(folder / "elsewhere", folder / "kept.part");
     LoadReport report;
     MyData myData = folder.load(report);
     rollOver(myData, addDays(today, 1));
     EXPECT_FALSE(folder.storage.save(myData, rolloverFiles));
-    EXPECT_TRUE(fs::is_directory(folder / "kept"));
-    EXPECT_FALSE(fs::exists(folder / "kept.part"));
+
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(folder / "kept")));
     for (const char* name : {"workForToday.json", "workForTomorrow.json", "date2.json"})
         EXPECT_EQ(folder.bytesOf("kept/" + std::string(name)), sound.at(name));
+    EXPECT_EQ(folder.bytesOf("elsewhere/workForToday.json"), "mine");
+    EXPECT_THAT(folder.storage.takeSetAside(),
+                testing::ElementsAre(testing::FieldsAre("kept.part", "kept.part.damaged", testing::_)));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "kept.part")));
 }
 
 TEST(FilesInTheWay, TheLayoutLengthReplacesALinkAndIsWrittenWholeOrNotAtAll) {
