@@ -71,13 +71,16 @@ Files KeptDayLists::savedAtStart(Files changed) const {
 }
 
 Files KeptDayLists::savedWith(Files files) const {
-    return lists_.empty() || !files.overlaps(lessonFiles | keptFiles) ? files
-                                                                      : files | lessonFiles | keptFiles;
+    return mustKeepBefore(files) ? files | lessonFiles | keptFiles : files;
+}
+
+bool KeptDayLists::mustKeepBefore(Files files) const {
+    return !lists_.empty() && files.overlaps(lessonFiles | keptFiles);
 }
 
 std::error_code KeptDayLists::keepBefore(Documents& documents, Files files,
                                          std::vector<MovedFile>& setAside) {
-    if (lists_.empty() || !files.overlaps(lessonFiles | keptFiles)) return {};
+    if (!mustKeepBefore(files)) return {};
     const auto folder = freeFolder(documents);
     if (!folder) return std::make_error_code(std::errc::file_exists);
     if (const auto error = writeWhole(documents, *folder, setAside)) {

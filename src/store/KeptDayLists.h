@@ -37,6 +37,7 @@ public:
     std::error_code keepBefore(Documents& documents, Files files, std::vector<MovedFile>& setAside);
 
 private:
+    bool mustKeepBefore(Files files) const;
     std::error_code writeWhole(Documents& documents, const std::string& folder,
                                std::vector<MovedFile>& setAside) const;
 
