@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -14,6 +15,7 @@ namespace varuno {
 namespace {
 
 constexpr mode_t ownerOnly = 0600;
+constexpr mode_t folderOfOwnerOnly = 0700;
 // What is first read of a file that does not tell its size.
 constexpr std::size_t firstBlock = 65536;
 
@@ -27,13 +29,6 @@ std::error_code tooLarge(std::string& bytes) {
     return std::make_error_code(std::errc::file_too_large);
 }
 
-// The size of a regular file; a device or a pipe does not tell it.
-std::optional<std::uintmax_t> sizeOf(int descriptor) {
-    struct stat about {};
-    if (::fstat(descriptor, &about) != 0 || !S_ISREG(about.st_mode)) return std::nullopt;
-    return static_cast<std::uintmax_t>(about.st_size);
-}
-
 std::error_code outcomeOf(int status) {
     return status == 0 ? std::error_code{} : lastError();
 }
@@ -41,8 +36,11 @@ std::error_code outcomeOf(int status) {
 class OpenFile {
 public:
     // Non-blocking, so that a pipe in a file's place cannot hang the app.
-    OpenFile(const std::filesystem::path& path, int flags)
-        : descriptor_(::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, ownerOnly)) {}
+    OpenFile(const std::filesystem::path& path, int flags) {
+        do {
+            descriptor_ = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, ownerOnly);
+        } while (descriptor_ < 0 && errno == EINTR);
+    }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() {
@@ -52,44 +50,29 @@ public:
     bool isOpen() const { return descriptor_ >= 0; }
     int descriptor() const { return descriptor_; }
 
+    // The size of a regular file; a device or a pipe does not tell it.
+    std::error_code sizeOf(std::optional<std::uintmax_t>& size) const {
+        struct stat about {};
+        if (::fstat(descriptor_, &about) != 0) return lastError();
+        if (S_ISREG(about.st_mode)) size = static_cast<std::uintmax_t>(about.st_size);
+        return {};
+    }
+
 private:
-    int descriptor_;
+    int descriptor_ = -1;
 };
 
-}  // namespace
-
-Documents::Documents(std::filesystem::path folder) : folder_(std::move(folder)) {
-    std::error_code reportedByTheFirstWrite;
-    std::filesystem::create_directories(folder_, reportedByTheFirstWrite);
-}
-
-bool Documents::exists(std::string_view name) const {
-    std::error_code error;
-    return std::filesystem::symlink_status(pathOf(name), error).type() !=
-           std::filesystem::file_type::not_found;
-}
-
-bool Documents::isRegularFile(std::string_view name) const {
-    std::error_code error;
-    return std::filesystem::symlink_status(pathOf(name), error).type() == std::filesystem::file_type::regular;
-}
-
-std::error_code Documents::read(std::string_view name, std::string& bytes) const {
-    const OpenFile file(pathOf(name), O_RDONLY);
-    if (!file.isOpen()) return lastError();
-    bytes.clear();
-    // A file whose size tells is refused unread; a device or a pipe that never ends is cut at the limit.
-    const auto size = sizeOf(file.descriptor());
-    if (size && *size > largestFile) return tooLarge(bytes);
-    // Read in place: the lessons of years take megabytes, which a text grown block by block would copy
-    // again and again. One byte more than the size shows the end in the same read.
-    bytes.resize(size ? static_cast<std::size_t>(*size) + 1 : firstBlock);
+// Read in place: the lessons of years take megabytes, which a text grown block by block would copy again and
+// again. One byte more than the size shows the end in the same read.
+std::error_code readWhole(int descriptor, std::optional<std::uintmax_t> size, std::size_t limit,
+                          std::string& bytes) {
+    bytes.resize(size ? static_cast<std::size_t>(*size) + 1 : std::min(firstBlock, limit + 1));
     std::size_t length = 0;
     while (true) {
-        if (length == bytes.size()) bytes.resize(std::min(2 * length, largestFile + 1));
-        const ssize_t count = ::read(file.descriptor(), bytes.data() + length, bytes.size() - length);
+        if (length == bytes.size()) bytes.resize(std::min(2 * length, limit + 1));
+        const ssize_t count = ::read(descriptor, bytes.data() + length, bytes.size() - length);
         if (count > 0) length += static_cast<std::size_t>(count);
-        if (length > largestFile) return tooLarge(bytes);
+        if (length > limit) return tooLarge(bytes);
         if (count == 0 || (count < 0 && errno != EINTR)) {
             const std::error_code error = count == 0 ? std::error_code{} : lastError();
             bytes.resize(length);
@@ -98,8 +81,56 @@ std::error_code Documents::read(std::string_view name, std::string& bytes) const
     }
 }
 
+}  // namespace
+
+Documents::Documents(std::filesystem::path folder, std::size_t sizeLimit)
+    : folder_(std::move(folder)), sizeLimit_(sizeLimit) {
+    std::error_code reportedByTheFirstWrite;
+    std::filesystem::create_directories(folder_, reportedByTheFirstWrite);
+}
+
+std::error_code Documents::kindOf(std::string_view name, FileKind& kind) const {
+    struct stat about {};
+    if (::lstat(pathOf(name).c_str(), &about) == 0) {
+        kind = S_ISREG(about.st_mode)   ? FileKind::Regular
+               : S_ISDIR(about.st_mode) ? FileKind::Folder
+                                        : FileKind::Other;
+        return {};
+    }
+    kind = FileKind::Absent;
+    return errno == ENOENT ? std::error_code{} : lastError();
+}
+
+bool Documents::exists(std::string_view name) const {
+    FileKind kind{};
+    return kindOf(name, kind) || kind != FileKind::Absent;
+}
+
+bool Documents::isRegularFile(std::string_view name) const {
+    FileKind kind{};
+    return !kindOf(name, kind) && kind == FileKind::Regular;
+}
+
+std::error_code Documents::read(std::string_view name, std::string& bytes) const {
+    const OpenFile file(pathOf(name), O_RDONLY);
+    if (!file.isOpen()) return lastError();
+    bytes.clear();
+    // A file whose size tells is refused unread; a device or a pipe that never ends is cut at the limit.
+    std::optional<std::uintmax_t> size;
+    if (const auto error = file.sizeOf(size)) return error;
+    if (size && *size > sizeLimit_) return tooLarge(bytes);
+    // Memory short for a moment fails the read like any other passing fault.
+    try {
+        return readWhole(file.descriptor(), size, size ? sizeLimit_ : std::min(sizeLimit_, largestStream),
+                         bytes);
+    } catch (const std::bad_alloc&) {
+        bytes = {};
+        return std::make_error_code(std::errc::not_enough_memory);
+    }
+}
+
 std::error_code Documents::write(std::string_view name, std::string_view bytes) {
-    const OpenFile file(pathOf(name), O_WRONLY | O_CREAT | O_TRUNC);
+    const OpenFile file(pathOf(name), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     if (!file.isOpen()) return lastError();
     while (!bytes.empty()) {
         const ssize_t count = ::write(file.descriptor(), bytes.data(), bytes.size());
@@ -121,8 +152,16 @@ std::error_code Documents::remove(std::string_view name) {
     return error;
 }
 
+std::error_code Documents::makeFolder(std::string_view name) {
+    return outcomeOf(::mkdir(pathOf(name).c_str(), folderOfOwnerOnly));
+}
+
 std::error_code Documents::flush() {
-    const OpenFile folder(folder_, O_RDONLY | O_DIRECTORY);
+    return flushFolder({});
+}
+
+std::error_code Documents::flushFolder(std::string_view name) {
+    const OpenFile folder(pathOf(name), O_RDONLY | O_DIRECTORY);
     return folder.isOpen() ? outcomeOf(::fsync(folder.descriptor())) : lastError();
 }
 

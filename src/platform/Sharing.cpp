@@ -43,6 +43,8 @@ std::error_code copyWhole(const std::filesystem::path& from, const std::filesyst
     Documents folder(to.parent_path());
     const std::string name = to.filename();
     const std::string draft = "." + name + ".part";
+    // A draft that an earlier copy left behind.
+    std::ignore = folder.remove(draft);
     auto error = folder.write(draft, bytes);
     if (!error) error = folder.rename(draft, name);
     if (error) std::ignore = folder.remove(draft);

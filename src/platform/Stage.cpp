@@ -34,6 +34,10 @@ void Stage::setBackground(Colour colour) {
     window_->scene().setBackgroundBrush(toQt(colour));
 }
 
+void Stage::close() {
+    window_->close();
+}
+
 void Stage::dismissKeyboard() {
     window_->takeKeyboardFocus();
 }

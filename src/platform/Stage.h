@@ -40,6 +40,9 @@ public:
     // No text field keeps the keyboard focus.
     void dismissKeyboard();
 
+    // The app ends as when the user closes its window.
+    void close();
+
     // Of one line of text.
     Size measure(std::string_view text, int fontSize);
 

@@ -22,7 +22,7 @@ App::App(Platform& platform, Storage storage)
       layers_(platform.stage().root(), context_.grid.origin()),
       saver_(context_, std::move(storage)),
       dateGuard_(context_, layers_.overlays, {[this] { afterRollover(); }, [this] { afterWrongDate(); }}) {
-    saver_.load();
+    if (!saver_.load()) return;
     myData_.selectedList.name = myData_.listOfJs.front().name;
     saver_.save(File::selectedList);
     platform.stage().setBackground(palette::background);

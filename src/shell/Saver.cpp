@@ -1,6 +1,7 @@
 #include "shell/Saver.h"
 
 #include <cerrno>
+#include <functional>
 #include <tuple>
 #include <utility>
 
@@ -21,6 +22,7 @@ std::string reasonFor(std::error_code error, Language language) {
         case EPERM: return said(texts::accessDenied);
         case EROFS: return said(texts::storageIsReadOnly);
         case ENOENT: return said(texts::notFound);
+        case EFBIG: return said(texts::fileWouldBeTooLarge);
         default: return said(texts::storageFailed) + " (" + error.message() + ").";
     }
 }
@@ -35,14 +37,20 @@ ScreenMetrics metricsOf(const Context& context) {
 
 }  // namespace
 
-void Saver::load() {
+bool Saver::load() {
     const LoadReport loaded = storage_.load(context_.myData, metricsOf(context_), context_.platform.today());
-    std::string moved;
-    for (const auto& file : loaded.movedAside) moved += "\n" + file.name + " → " + file.newName;
-    if (!moved.empty()) context_.platform.alerts().show(report(texts::filesMovedAside, moved, {}));
+    Platform& platform = context_.platform;
+    if (!loaded.movedAside.empty()) platform.alerts().show(report(texts::filesMovedAside, loaded.movedAside));
+    // The file may be sound: the user can mend what keeps it from being read and start again.
+    if (const auto& unread = loaded.unreadable) {
+        platform.alerts().show(report(texts::cannotRead, "\n" + unread->name, unread->error), lifetime_,
+                               [&platform](std::size_t) { platform.stage().close(); });
+        return false;
+    }
     if (loaded.stuck)
         reportFailedSave(report(texts::fileIsStuck, "\n" + loaded.stuck->name, loaded.stuck->error));
     if (loaded.saveError) reportFailedSave(report(texts::couldNotSave, "", loaded.saveError));
+    return true;
 }
 
 Saver::~Saver() {
@@ -69,15 +77,22 @@ void Saver::saveWhenStill() {
 
 void Saver::savePending() {
     saveScheduled_ = false;
-    if (const auto error = storage_.save(context_.myData, std::exchange(pending_, {}))) {
-        reportFailedSave(report(texts::couldNotSave, "", error));
-    }
+    const auto error = storage_.save(context_.myData, std::exchange(pending_, {}));
+    reportSetAside();
+    if (error) reportFailedSave(report(texts::couldNotSave, "", error));
+}
+
+void Saver::saveNumberOfPixelsBottom(double number) {
+    storage_.saveNumberOfPixelsBottom(number);
+    reportSetAside();
 }
 
 void Saver::exportAllData() {
     Platform& platform = context_.platform;
-    if (const auto error = storage_.saveExport(context_.myData)) {
-        return platform.alerts().show(report(texts::couldNotExport, "", error));
+    const auto failure = storage_.saveExport(context_.myData);
+    reportSetAside();
+    if (failure) {
+        return platform.alerts().show(report(texts::couldNotExport, "", failure));
     }
     const auto file = platform.documents().pathOf(exportFileName);
     if (platform.storeName() == storeThatExportsByMail) {
@@ -90,17 +105,39 @@ void Saver::exportAllData() {
 }
 
 Alert Saver::report(const Phrase& what, const std::string& detail, std::error_code error) const {
-    const auto messageIn = [&](Language language) {
+    return alertIn([&](Language language) {
         std::string message = std::string(what.in(language)) + detail;
         if (error) message += "\n" + std::string(texts::reason.in(language)) + reasonFor(error, language);
         return message;
-    };
+    });
+}
+
+// "work.json → work.json.damaged", one to a line.
+Alert Saver::report(const Phrase& what, const std::vector<MovedFile>& files) const {
+    return alertIn([&](Language language) {
+        std::string message(what.in(language));
+        for (const MovedFile& file : files) {
+            message += "\n" + file.name + " → " + file.newName;
+            if (file.reason == std::errc::file_too_large)
+                message += " (" + std::string(texts::tooLargeToRead.in(language)) + ")";
+        }
+        return message;
+    });
+}
+
+Alert Saver::alertIn(const std::function<std::string(Language)>& messageIn) const {
     // The language may be among what was lost, or not chosen yet.
     const WorkRecord& work = context_.myData.work;
     const std::string message = work.selectedLanguage
                                     ? messageIn(work.language())
                                     : messageIn(Language::English) + "\n\n" + messageIn(Language::French);
     return context_.alertOf(texts::warning, {message}, {texts::ok});
+}
+
+// Only odd files made while the app runs stand in the way of a save.
+void Saver::reportSetAside() {
+    const std::vector<MovedFile> setAside = storage_.takeSetAside();
+    if (!setAside.empty()) context_.platform.alerts().show(report(texts::setAsideWhileSaving, setAside));
 }
 
 void Saver::reportFailedSave(Alert alert) {

@@ -1,9 +1,11 @@
 // Loads and saves the store, and tells the user of whatever goes wrong with the files.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "common/Context.h"
 #include "store/Storage.h"
@@ -25,11 +27,12 @@ public:
     // A save still waiting is made now, when the app closes.
     ~Saver();
 
-    void load();
+    // False when a file cannot be read: the app then tells it, writes nothing and closes.
+    bool load();
     // The files are written after the frame that shows the change, together with those of any change made
     // meanwhile, so that the answer to a touch is not held up by printing the store.
     void save(Files files);
-    void saveNumberOfPixelsBottom(double number) { storage_.saveNumberOfPixelsBottom(number); }
+    void saveNumberOfPixelsBottom(double number);
 
     // Writes the export and offers it by mail or on the share sheet.
     void exportAllData();
@@ -37,6 +40,9 @@ public:
 private:
     // `detail` is a list of file names, or empty.
     Alert report(const Phrase& what, const std::string& detail, std::error_code error) const;
+    Alert report(const Phrase& what, const std::vector<MovedFile>& files) const;
+    Alert alertIn(const std::function<std::string(Language)>& messageIn) const;
+    void reportSetAside();
     void reportFailedSave(Alert alert);
     void saveWhenStill();
     void savePending();

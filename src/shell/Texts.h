@@ -74,6 +74,17 @@ inline constexpr Phrase fileIsStuck{
     "This file can neither be read nor set aside. So as not to overwrite it, the app will save nothing:",
     "Ce fichier ne peut être ni lu ni mis de côté. Pour ne pas l'écraser, l'application n'enregistrera "
     "rien\u00a0:"};
+inline constexpr Phrase cannotRead{
+    "This file cannot be read. So as to leave your data as it is, the app saves nothing and closes:",
+    "Ce fichier ne peut pas être lu. Pour laisser vos données telles quelles, l'application n'enregistre "
+    "rien et se ferme\u00a0:"};
+inline constexpr Phrase tooLargeToRead{"too large to be read", "trop volumineux pour être lu"};
+inline constexpr Phrase setAsideWhileSaving{
+    "Something that the app did not make stood in the place of one of its files. It was set aside, "
+    "untouched, "
+    "under a new name:",
+    "Un élément que l'application n'a pas créé occupait la place de l'un de ses fichiers. Il a été mis de "
+    "côté, intact, sous un nouveau nom\u00a0:"};
 inline constexpr Phrase couldNotExport{"Your data could not be exported.",
                                        "Vos données n'ont pas pu être exportées."};
 inline constexpr Phrase couldNotCopy{"The copy could not be saved.", "La copie n'a pas pu être enregistrée."};
@@ -83,6 +94,8 @@ inline constexpr Phrase accessDenied{"access was denied.", "l'accès a été ref
 inline constexpr Phrase storageIsReadOnly{"the storage is read-only.", "le stockage est en lecture seule."};
 inline constexpr Phrase notFound{"the file or its folder does not exist.",
                                  "le fichier ou son dossier n'existe pas."};
+inline constexpr Phrase fileWouldBeTooLarge{"the file would be too large to be read again.",
+                                            "le fichier serait trop volumineux pour être relu."};
 inline constexpr Phrase storageFailed{"a storage error", "une erreur de stockage"};
 
 inline constexpr Phrase workOfTheDay{"Work of the day", "Révisions du jour"};

@@ -40,17 +40,24 @@ std::error_code AtomicFiles::replace(std::span<const FileContent> files) {
 
 std::error_code AtomicFiles::settle() {
     if (settled_) return {};
-    // A ".new" seen later than the first look was left by no committed change of this run.
-    const bool isFirstLook = !std::exchange(hasLooked_, true);
+    unread_.reset();
+    FileKind pending{};
+    if (const auto error = look(pendingName, pending)) return error;
     // A folder or a link of that name was left by no save.
-    if (documents_.exists(pendingName) && !documents_.isRegularFile(pendingName)) {
+    if (pending != FileKind::Absent && pending != FileKind::Regular) {
         if (const auto error = setAside(documents_, pendingName, setAside_)) return error;
+        pending = FileKind::Absent;
     }
     std::error_code error;
-    if (documents_.exists(pendingName)) {
+    if (pending == FileKind::Regular) {
+        hasLooked_ = true;
         error = drop();
     } else {
-        if (isFirstLook) adoptSoundStaged();
+        // A ".new" seen later than the first look was left by no committed change of this run.
+        if (!hasLooked_) {
+            if (const auto unread = adoptSoundStaged()) return unread;
+            hasLooked_ = true;
+        }
         error = finish();
     }
     settled_ = !error;
@@ -70,19 +77,32 @@ std::error_code AtomicFiles::commit(std::span<const FileContent> files) {
 
 // The flushes keep a power cut from leaving a ".new" file without "save.pending".
 std::error_code AtomicFiles::stage(std::span<const FileContent> files) {
-    if (const auto error = documents_.write(pendingName, files.front().bytes)) return error;
+    if (const auto error = writeNew(pendingName, files.front().bytes)) return error;
     if (files.size() == 1) return {};
     if (const auto error = documents_.flush()) return error;
     for (const FileContent& file : files.subspan(1)) {
-        if (const auto error = documents_.write(stagedName(file.name), file.bytes)) return error;
+        if (const auto error = writeNew(stagedName(file.name), file.bytes)) return error;
     }
     return documents_.flush();
 }
 
-void AtomicFiles::adoptSoundStaged() {
-    for (const std::string_view name : names_) {
-        if (isSound(name, stagedName(name))) toMove_.emplace(name);
+// Settling has moved or dropped every file of ours, so whatever stands there now was made by another.
+std::error_code AtomicFiles::writeNew(std::string_view name, std::string_view bytes) {
+    FileKind kind{};
+    if (const auto error = documents_.kindOf(name, kind)) return error;
+    if (kind != FileKind::Absent) {
+        if (const auto error = setAside(documents_, name, setAside_)) return error;
     }
+    return documents_.write(name, bytes);
+}
+
+std::error_code AtomicFiles::adoptSoundStaged() {
+    for (const std::string_view name : names_) {
+        bool sound = false;
+        if (const auto error = isSound(name, stagedName(name), sound)) return error;
+        if (sound) toMove_.emplace(name);
+    }
+    return {};
 }
 
 // A run that was killed may not have flushed its commit, which must be on the disk before the first move.
@@ -96,7 +116,9 @@ std::error_code AtomicFiles::moveStaged() {
     bool hasChanged = false;
     for (const std::string_view name : names_) {
         const std::string staged = stagedName(name);
-        if (documents_.exists(staged)) {
+        FileKind kind{};
+        if (const auto error = look(staged, kind)) return error;
+        if (kind != FileKind::Absent) {
             const auto error = toMove_.contains(name) ? documents_.rename(staged, name)
                                                       : setAside(documents_, staged, setAside_);
             if (error) return error;
@@ -110,20 +132,41 @@ std::error_code AtomicFiles::moveStaged() {
 std::error_code AtomicFiles::drop() {
     for (const std::string_view name : names_) {
         const std::string staged = stagedName(name);
-        if (!documents_.exists(staged)) continue;
-        const auto error = documents_.isRegularFile(staged) ? documents_.remove(staged)
-                                                            : setAside(documents_, staged, setAside_);
+        FileKind kind{};
+        if (const auto error = look(staged, kind)) return error;
+        if (kind == FileKind::Absent) continue;
+        const auto error =
+            kind == FileKind::Regular ? documents_.remove(staged) : setAside(documents_, staged, setAside_);
         if (error) return error;
     }
     if (const auto error = documents_.flush()) return error;
     return documents_.remove(pendingName);
 }
 
-bool AtomicFiles::isSound(std::string_view name, const std::string& staged) const {
-    if (!documents_.isRegularFile(staged)) return false;
-    if (!isSound_) return true;
+std::error_code AtomicFiles::look(std::string_view name, FileKind& kind) {
+    const auto error = kindOfRetried(documents_, name, kind);
+    if (error) unread_ = {std::string(name), error};
+    return error;
+}
+
+// A file that cannot be read may be sound, and stops the settling; one whose bytes cannot be read whole,
+// being too large or no file at all, is not.
+std::error_code AtomicFiles::isSound(std::string_view name, const std::string& staged, bool& sound) {
+    FileKind kind{};
+    if (const auto error = look(staged, kind)) return error;
+    if (kind != FileKind::Regular) return {};
+    if (!isSound_) {
+        sound = true;
+        return {};
+    }
     std::string bytes;
-    return !documents_.read(staged, bytes) && isSound_(name, bytes);
+    const auto error = readRetried(documents_, staged, bytes);
+    if (error && !isInTheWay(error)) {
+        unread_ = {staged, error};
+        return error;
+    }
+    sound = !error && isSound_(name, bytes);
+    return {};
 }
 
 }  // namespace varuno

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/Documents.h"
+#include "store/RetriedReads.h"
 #include "store/SetAside.h"
 
 namespace varuno {
@@ -27,6 +29,8 @@ struct FileContent {
 // into place only when it is a file whose bytes make sense for its name, and whatever is not a plain file is
 // never removed. Either is set aside instead, and the file in place stays as it is. That judgement is made
 // once, at the first look: the files of a change this run committed are moved without being read again.
+// Every file is written as a new one: whatever stands under its name, ours being all moved or dropped by
+// then, was put there by another and is set aside first.
 class AtomicFiles {
 public:
     using IsSound = std::function<bool(std::string_view name, std::string_view bytes)>;
@@ -38,29 +42,35 @@ public:
     // change or start finishes it. After a failure the files are all old or all new.
     std::error_code replace(std::span<const FileContent> files);
 
-    // Finishes or drops an interrupted change.
+    // Finishes or drops an interrupted change. A file that it could not look at or read stops it.
     std::error_code settle();
 
     // Where the file's content is now: under its own name, unless a committed change could not be finished.
     // When settling failed, a ".new" stands for its file only if it was judged sound.
     std::string currentName(std::string_view name) const;
 
-    // The files that settling found in the way, since the last call.
+    // The files set aside since the last call.
     std::vector<MovedFile> takeSetAside() { return std::exchange(setAside_, {}); }
+
+    // The file that the last settling could not look at or read, if that is what stopped it.
+    const std::optional<UnreadFile>& unread() const { return unread_; }
 
 private:
     std::error_code commit(std::span<const FileContent> files);
     std::error_code stage(std::span<const FileContent> files);
-    void adoptSoundStaged();
+    std::error_code writeNew(std::string_view name, std::string_view bytes);
+    std::error_code adoptSoundStaged();
     std::error_code finish();
     std::error_code moveStaged();
     std::error_code drop();
-    bool isSound(std::string_view name, const std::string& staged) const;
+    std::error_code look(std::string_view name, FileKind& kind);
+    std::error_code isSound(std::string_view name, const std::string& staged, bool& sound);
 
     Documents& documents_;
     std::vector<std::string_view> names_;
     IsSound isSound_;
     std::vector<MovedFile> setAside_;
+    std::optional<UnreadFile> unread_;
     // The ".new" files that stand for their file: those of a change committed in this run, and those found
     // at the first look that read as their record. Any other ".new" is in the way.
     std::set<std::string, std::less<>> toMove_;

@@ -1,18 +1,16 @@
 #include "store/KeptDayLists.h"
 
+#include <optional>
 #include <tuple>
-#include <utility>
 
 namespace varuno {
 namespace {
 
-constexpr std::string_view keptMark = "kept";
+constexpr std::string_view keptFolder = "kept";
+constexpr std::string_view draftMark = ".part";
+constexpr int mostCopies = 10'000;
 // A rollover rewrites the stored day with the lists, and the lists make sense only with their day.
 constexpr Files keptFiles = dayListFiles | File::date2;
-
-std::string draftOf(std::string_view kept) {
-    return std::string(kept) + ".part";
-}
 
 Files without(Files files, Files left) {
     Files kept;
@@ -20,6 +18,41 @@ Files without(Files files, Files left) {
         if (files.contains(file) && !left.contains(file)) kept |= file;
     }
     return kept;
+}
+
+std::string folderOf(int copy) {
+    return copy > 1 ? std::string(keptFolder) + std::to_string(-copy) : std::string(keptFolder);
+}
+
+std::string inFolder(const std::string& folder, std::string_view name) {
+    return folder + "/" + std::string(name);
+}
+
+// An earlier set is never replaced.
+std::optional<std::string> freeFolder(const Documents& documents) {
+    for (int copy = 1; copy <= mostCopies; ++copy) {
+        if (!documents.exists(folderOf(copy))) return folderOf(copy);
+    }
+    return std::nullopt;
+}
+
+// What a run killed while it kept the lists left unfinished; the lists it copied are still in place. Only a
+// folder of ours is emptied: through a link, the removals would reach another folder.
+FileKind removeDraft(Documents& documents, const std::string& draft) {
+    FileKind kind{};
+    if (documents.kindOf(draft, kind) || kind != FileKind::Folder) return kind;
+    for (const File file : everyFile) {
+        if (keptFiles.contains(file)) std::ignore = documents.remove(inFolder(draft, nameOf(file)));
+    }
+    std::ignore = documents.remove(draft);
+    return kind;
+}
+
+std::error_code clearTheWay(Documents& documents, const std::string& draft,
+                            std::vector<MovedFile>& setAside) {
+    const FileKind kind = removeDraft(documents, draft);
+    if (kind == FileKind::Folder || kind == FileKind::Absent) return {};
+    return varuno::setAside(documents, draft, setAside);
 }
 
 }  // namespace
@@ -37,36 +70,38 @@ Files KeptDayLists::savedAtStart(Files changed) const {
     return lists_.empty() ? changed : without(changed, lessonFiles | keptFiles);
 }
 
-std::error_code KeptDayLists::beforeSaving(Documents& documents, Files& files) {
-    if (lists_.empty() || !files.overlaps(lessonFiles | keptFiles)) return {};
-    std::vector<std::string_view> names;
-    for (const FileContent& list : lists_) names.push_back(list.name);
-    const auto copy = freeCopyFor(names, documents, keptMark);
-    if (!copy) return std::make_error_code(std::errc::file_exists);
+Files KeptDayLists::savedWith(Files files) const {
+    return mustKeepBefore(files) ? files | lessonFiles | keptFiles : files;
+}
 
-    std::vector<std::string> copies;
-    for (const std::string_view name : names) copies.push_back(markedName(name, keptMark, *copy));
-    if (const auto error = writeWhole(documents, copies)) {
-        for (const std::string& kept : copies) {
-            std::ignore = documents.remove(draftOf(kept));
-            std::ignore = documents.remove(kept);
-        }
+bool KeptDayLists::mustKeepBefore(Files files) const {
+    return !lists_.empty() && files.overlaps(lessonFiles | keptFiles);
+}
+
+std::error_code KeptDayLists::keepBefore(Documents& documents, Files files,
+                                         std::vector<MovedFile>& setAside) {
+    if (!mustKeepBefore(files)) return {};
+    const auto folder = freeFolder(documents);
+    if (!folder) return std::make_error_code(std::errc::file_exists);
+    if (const auto error = writeWhole(documents, *folder, setAside)) {
+        std::ignore = removeDraft(documents, *folder + std::string(draftMark));
         return error;
     }
     lists_.clear();
-    files |= lessonFiles | keptFiles;
     return {};
 }
 
-// Each copy is written under a draft name and renamed once its bytes are on the disk, so a kill leaves no
-// torn copy under the name that the user is told to put back.
-std::error_code KeptDayLists::writeWhole(Documents& documents, const std::vector<std::string>& copies) const {
-    for (std::size_t list = 0; list < lists_.size(); ++list) {
-        if (const auto error = documents.write(draftOf(copies[list]), lists_[list].bytes)) return error;
+// The copies are on the disk before their folder takes its name, and the name before the save goes on.
+std::error_code KeptDayLists::writeWhole(Documents& documents, const std::string& folder,
+                                         std::vector<MovedFile>& setAside) const {
+    const std::string draft = folder + std::string(draftMark);
+    if (const auto error = clearTheWay(documents, draft, setAside)) return error;
+    if (const auto error = documents.makeFolder(draft)) return error;
+    for (const FileContent& list : lists_) {
+        if (const auto error = documents.write(inFolder(draft, list.name), list.bytes)) return error;
     }
-    for (const std::string& kept : copies) {
-        if (const auto error = documents.rename(draftOf(kept), kept)) return error;
-    }
+    if (const auto error = documents.flushFolder(draft)) return error;
+    if (const auto error = documents.rename(draft, folder)) return error;
     return documents.flush();
 }
 

@@ -10,13 +10,15 @@
 #include "store/AtomicFiles.h"
 #include "store/Files.h"
 #include "store/MyData.h"
+#include "store/SetAside.h"
 
 namespace varuno {
 
 // Without their lessons the day lists would be emptied at every start. So while "work.json" is lost they stay
 // on disk as they are, with the day they were made for, and the first change that rewrites any of them, or
-// the lessons, first copies them beside it as "workForToday.json.kept", "workForTomorrow.json.kept" and
-// "date2.json.kept". The copies made together share a number: "-2" and later ones come when those names are
+// the lessons, first copies them into the folder "kept", as "kept/workForToday.json",
+// "kept/workForTomorrow.json" and "kept/date2.json". The folder is filled under another name and renamed
+// once, so that a set of copies is there whole or not at all; "kept-2" and later ones come when "kept" is
 // taken.
 class KeptDayLists {
 public:
@@ -26,12 +28,18 @@ public:
     // What a start saves of the files that it changed.
     Files savedAtStart(Files changed) const;
 
-    // Before a save: copies the lists if the save rewrites them, the lessons or the stored day, and then all
-    // of these go together. A failure leaves everything as it was.
-    std::error_code beforeSaving(Documents& documents, Files& files);
+    // What a save of these files must write: once the lists are kept, they go with the lessons and the
+    // stored day.
+    Files savedWith(Files files) const;
+
+    // Before a save of those files: copies the lists if the save rewrites them, the lessons or the stored
+    // day. A failure leaves everything as it was, but for what stood in the way, which is told in `setAside`.
+    std::error_code keepBefore(Documents& documents, Files files, std::vector<MovedFile>& setAside);
 
 private:
-    std::error_code writeWhole(Documents& documents, const std::vector<std::string>& copies) const;
+    bool mustKeepBefore(Files files) const;
+    std::error_code writeWhole(Documents& documents, const std::string& folder,
+                               std::vector<MovedFile>& setAside) const;
 
     std::vector<FileContent> lists_;
 };

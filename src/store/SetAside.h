@@ -15,6 +15,8 @@ namespace varuno {
 struct MovedFile {
     std::string name;
     std::string newName;
+    // Why its bytes did not make its record, when the user can be told more than that.
+    std::error_code reason{};
 };
 
 // "work.json.damaged" for the first copy, then "work.json.damaged-2" and so on.

@@ -1,6 +1,8 @@
 #include "store/Storage.h"
 
 #include <algorithm>
+#include <iterator>
+#include <system_error>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -42,6 +44,12 @@ bool readsAsItsRecord(std::string_view name, std::string_view bytes) {
     return isJsonTable(bytes);
 }
 
+// The next start would refuse to read it.
+bool isAnyLongerThan(const std::vector<FileContent>& contents, std::size_t sizeLimit) {
+    return std::ranges::any_of(contents,
+                               [&](const FileContent& content) { return content.bytes.size() > sizeLimit; });
+}
+
 // Gives the file's member of `to` the value it has in `from`.
 void copyMember(MyData& to, const MyData& from, File file) {
     visitFile(to, file, [&]<typename Member>(Member& member) {
@@ -57,12 +65,13 @@ Storage::Storage(Documents& documents)
     : documents_(documents), atomicFiles_(documents, namesOfFilesSavedTogether(), readsAsItsRecord) {}
 
 void Storage::readAhead() {
-    // When this fails the files are read where they lie, and the next save reports it.
+    // When a write fails the files are read where they lie, and the next save reports it.
     std::ignore = atomicFiles_.settle();
 
     ReadFiles& files = readAhead_.emplace();
-    files.report.movedAside = atomicFiles_.takeSetAside();
-    std::erase_if(files.report.movedAside, isOfAFileThatNothingReads);
+    files.report.unreadable = atomicFiles_.unread();
+    files.report.movedAside = takeSetAside();
+    if (files.report.unreadable) return;
     files.lost = readFiles(files.parsed, files.report);
     checkUnusedFiles();
 }
@@ -78,6 +87,10 @@ LoadReport Storage::load(MyData& myData, const ScreenMetrics& screen, DateParts 
     }
 
     LoadReport report = std::move(files.report);
+    if (report.unreadable) {
+        writingForbidden_ = report.unreadable->error;
+        return report;
+    }
     Files changed = files.lost | restoreConsistency(myData, files.lost, today);
     if (!myData.work.fontSizes.isCalibrated()) {
         myData.work.fontSizes = calibrateFontSizes(screen);
@@ -94,9 +107,13 @@ LoadReport Storage::load(MyData& myData, const ScreenMetrics& screen, DateParts 
 std::error_code Storage::save(const MyData& myData, Files files) {
     if (writingForbidden_) return writingForbidden_;
     unsaved_ |= files;
-    if (const auto error = keptDayLists_.beforeSaving(documents_, unsaved_)) return error;
+    const Files toSave = keptDayLists_.savedWith(unsaved_);
     std::vector<FileDigest> digests;
-    std::vector<FileContent> contents = unsavedContents(myData, digests);
+    std::vector<FileContent> contents = unsavedContents(myData, toSave, digests);
+    if (isAnyLongerThan(contents, documents_.sizeLimit()))
+        return std::make_error_code(std::errc::file_too_large);
+    if (const auto error = keptDayLists_.keepBefore(documents_, toSave, setAside_)) return error;
+    unsaved_ = toSave;
     // A failed save may or may not have been committed.
     for (const FileContent& content : contents) onDisk_.erase(content.name);
     if (const auto error = atomicFiles_.replace(contents)) return error;
@@ -105,6 +122,13 @@ std::error_code Storage::save(const MyData& myData, Files files) {
     unsaved_ = {};
     unusedFilesToCreate_.clear();
     return {};
+}
+
+std::vector<MovedFile> Storage::takeSetAside() {
+    std::vector<MovedFile> setAside = std::exchange(setAside_, {});
+    std::ranges::move(atomicFiles_.takeSetAside(), std::back_inserter(setAside));
+    std::erase_if(setAside, isOfAFileThatNothingReads);
+    return setAside;
 }
 
 std::error_code Storage::saveExport(const MyData& myData) {
@@ -127,30 +151,44 @@ void Storage::saveNumberOfPixelsBottom(double numberOfPixelsBottom) {
     if (!atomicFiles_.replace({&content, 1})) onDisk_[pixelsFileName] = digest;
 }
 
-// The file's bytes; nothing when it is absent or damaged.
+// The file's bytes; nothing when it is absent, damaged or unreadable.
 template <typename Accepts>
-std::optional<std::string> Storage::readOrMoveAside(std::string_view name, LoadReport& report,
-                                                    Accepts accepts) {
+std::optional<std::string> Storage::readFile(std::string_view name, LoadReport& report,
+                                             std::vector<DamagedFile>& damaged, Accepts accepts) {
     const std::string currentName = atomicFiles_.currentName(name);
-    if (!documents_.exists(currentName)) return std::nullopt;
+    FileKind kind{};
+    auto error = kindOfRetried(documents_, currentName, kind);
+    if (!error && kind == FileKind::Absent) return std::nullopt;
     std::string bytes;
-    const auto error = documents_.read(currentName, bytes);
-    if (!error && accepts(bytes)) return bytes;
-    if (!report.stuck) moveAside(name, error, report);
+    if (!error) error = readRetried(documents_, currentName, bytes);
+    if (error && !isInTheWay(error)) {
+        report.unreadable = {currentName, error};
+    } else if (!error && accepts(bytes)) {
+        return bytes;
+    } else {
+        damaged.push_back({name, error});
+    }
     return std::nullopt;
 }
 
-// Gives the files that keep their defaults.
+// Gives the files that keep their defaults. A damaged file is moved aside only once every file has been
+// read, since a file that cannot be read stops the start with nothing written.
 Files Storage::readFiles(MyData& myData, LoadReport& report) {
     Files lost;
+    std::vector<DamagedFile> damaged;
     for (const File file : everyFile) {
         const auto accepts = [&](std::string_view bytes) { return fromJson(myData, file, bytes); };
-        if (const auto bytes = readOrMoveAside(nameOf(file), report, accepts)) {
+        if (const auto bytes = readFile(nameOf(file), report, damaged, accepts)) {
             keptDayLists_.read(myData, file, lost, *bytes);
             onDisk_[nameOf(file)] = digestOf(*bytes);
+        } else if (report.unreadable) {
+            return lost;
         } else {
             lost |= file;
         }
+    }
+    for (const DamagedFile& file : damaged) {
+        if (!report.stuck) moveAside(file, report);
     }
     return lost;
 }
@@ -163,24 +201,24 @@ void Storage::checkUnusedFiles() {
     }
 }
 
-void Storage::moveAside(std::string_view name, std::error_code readError, LoadReport& report) {
-    const auto newName = freeNameFor(name, documents_);
-    // In a folder that cannot be entered every name looks taken, and the read has told why.
-    const auto noFreeName = readError ? readError : std::make_error_code(std::errc::file_exists);
+void Storage::moveAside(const DamagedFile& file, LoadReport& report) {
+    const auto newName = freeNameFor(file.name, documents_);
+    const auto noFreeName = std::make_error_code(std::errc::file_exists);
     if (const auto error =
-            newName ? documents_.rename(atomicFiles_.currentName(name), *newName) : noFreeName) {
-        report.stuck = {std::string(name), error};
+            newName ? documents_.rename(atomicFiles_.currentName(file.name), *newName) : noFreeName) {
+        report.stuck = {std::string(file.name), error};
     } else {
-        report.movedAside.push_back({std::string(name), *newName});
+        report.movedAside.push_back({std::string(file.name), *newName, file.readError});
     }
 }
 
 // Gives the digest of each content alongside.
-std::vector<FileContent> Storage::unsavedContents(const MyData& myData, std::vector<FileDigest>& digests) {
+std::vector<FileContent> Storage::unsavedContents(const MyData& myData, Files files,
+                                                  std::vector<FileDigest>& digests) {
     std::vector<FileContent> contents = unusedFilesToCreate_;
     for (const FileContent& content : contents) digests.push_back(digestOf(content.bytes));
     for (const File file : everyFile) {
-        if (!unsaved_.contains(file)) continue;
+        if (!files.contains(file)) continue;
         const auto onDisk = onDisk_.find(nameOf(file));
         const bool isKnown = onDisk != onDisk_.end();
         std::string bytes = toJson(myData, file, isKnown ? onDisk->second.size : 0);

@@ -31,6 +31,9 @@ struct LoadReport {
     std::vector<MovedFile> movedAside{};
     // A damaged file that could not be moved. Nothing is written in this run: every save gives its error.
     std::optional<StuckFile> stuck{};
+    // A file that could not be read, which may be sound. Nothing was written and nothing will be: the app
+    // cannot start.
+    std::optional<UnreadFile> unreadable{};
     // The defaults could not be saved; they go with the next save. Not set when a file is stuck.
     std::error_code saveError{};
 };
@@ -50,7 +53,11 @@ public:
 
     // One atomic, durable change. Files whose bytes are already on disk are not written again, so naming
     // too many costs only their printing. After a failure the files go with the next save, whichever it is.
+    // A file that would pass the size limit, and so could not be read again, is not written, nor any other.
     [[nodiscard]] std::error_code save(const MyData& myData, Files files);
+
+    // What the saves since the last call found in the way and set aside.
+    std::vector<MovedFile> takeSetAside();
 
     // Replaces the export file atomically; after a failure the old one is still there. With nothing to
     // export, it is left untouched and that is no error.
@@ -65,13 +72,20 @@ private:
         Files lost;  // which keep their defaults
         LoadReport report;
     };
+    // Whose bytes did not make its record, or could not be read whole as a file's.
+    struct DamagedFile {
+        std::string_view name;
+        std::error_code readError;
+    };
 
     Files readFiles(MyData& myData, LoadReport& report);
     void checkUnusedFiles();
     template <typename Accepts>
-    std::optional<std::string> readOrMoveAside(std::string_view name, LoadReport& report, Accepts accepts);
-    void moveAside(std::string_view name, std::error_code readError, LoadReport& report);
-    std::vector<FileContent> unsavedContents(const MyData& myData, std::vector<FileDigest>& digests);
+    std::optional<std::string> readFile(std::string_view name, LoadReport& report,
+                                        std::vector<DamagedFile>& damaged, Accepts accepts);
+    void moveAside(const DamagedFile& file, LoadReport& report);
+    std::vector<FileContent> unsavedContents(const MyData& myData, Files files,
+                                             std::vector<FileDigest>& digests);
 
     Documents& documents_;
     AtomicFiles atomicFiles_;
@@ -82,6 +96,8 @@ private:
     Files unsaved_;
     std::vector<FileContent> unusedFilesToCreate_;
     KeptDayLists keptDayLists_;
+    // What a save found in the way, beside what the atomic files did.
+    std::vector<MovedFile> setAside_;
     std::error_code writingForbidden_;
 };
 

@@ -88,7 +88,7 @@ TEST(Exporting, WithoutATopicTheSheetOpensAndAMissingFileIsReported) {
 TEST(Exporting, AFailedWriteKeepsTheOldFileAndOffersNothing) {
     Phone phone({.language = Language::French});
     phone.addLesson("Histoire", "Révolution", {20, 12, 2026});
-    phone.documents().write(exportFileName, "old");
+    phone.putFile(exportFileName, "old");
     phone.failWrites(std::make_error_code(std::errc::permission_denied));
     phone.open(MenuRow::Export);
     EXPECT_THAT(phone.answer("OK").message, HasSubstr("l'accès a été refusé"));

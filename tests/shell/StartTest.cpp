@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <QWidget>
+#include <filesystem>
 
 #include "common/Palette.h"
 #include "shell/Saver.h"
@@ -203,14 +205,46 @@ TEST(Saving, ASaveWaitsWhileTheSideMenuSlidesButNotForLong) {
 TEST(Saving, DamagedFilesAreNamedInOneAlertAndTheAppStarts) {
     Phone phone({.language = Language::French});
     phone.addLesson("Anatomie", "Cœur", daysAgo(2));
-    phone.documents().write("workForToday.json", "{\"topic\":[");
-    phone.documents().write("listOfJs.json", "42");
+    phone.putFile("workForToday.json", "{\"topic\":[");
+    phone.putFile("listOfJs.json", "42");
     phone.restart();
     const std::string message = phone.answer("OK").message;
     EXPECT_THAT(message, AllOf(HasSubstr("illisibles"), HasSubstr("workForToday.json"),
                                HasSubstr("listOfJs.json"), Not(HasSubstr("could not"))));
     EXPECT_FALSE(phone.alert());
     EXPECT_TRUE(phone.shows("Cœur"));
+}
+
+// Another program may put something under the name of a file that the next save writes.
+TEST(Saving, WhatASaveSetsAsideIsTold) {
+    PhoneWithALesson phone;
+    const auto folder = phone.documents().pathOf("");
+    phone.putFile("elsewhere.txt", "mine");
+    std::filesystem::create_symlink(folder / "elsewhere.txt", folder / "workForTomorrow.json.new");
+    phone.tap(125, 525);
+    EXPECT_THAT(phone.answer("OK").message,
+                AllOf(HasSubstr("did not make"),
+                      HasSubstr("workForTomorrow.json.new → workForTomorrow.json.new.damaged")));
+    EXPECT_EQ(phone.file("elsewhere.txt"), "mine");
+    EXPECT_EQ(dayLists(phone.saved()), "Anatomy(Heart#1x) | Anatomy(Heart#1>1x)");
+}
+
+// A sound file that cannot be read for a while must not be taken for a damaged one and lost.
+TEST(Saving, AFileThatCannotBeReadIsToldAndTheAppClosesWritingNothing) {
+    Phone phone({.language = Language::French});
+    phone.addLesson("Anatomie", "Cœur", daysAgo(2));
+    const MyData saved = phone.saved();
+    const std::string listOfJs = phone.file("listOfJs.json");
+    phone.failReads("work.json", std::make_error_code(std::errc::io_error));
+    phone.launch();
+    const std::string message = phone.alert()->message;
+    EXPECT_THAT(message, AllOf(HasSubstr("cannot be read"), HasSubstr("ne peut pas être lu"),
+                               HasSubstr("work.json"), HasSubstr("Input/output error")));
+    phone.answer("OK");
+    EXPECT_FALSE(phone.window().isVisible());
+    phone.failReads("", {});
+    EXPECT_EQ(phone.saved(), saved);
+    EXPECT_FALSE(phone.documents().exists("work.json.damaged"));
 }
 
 }  // namespace

@@ -18,35 +18,66 @@ using Folder = std::map<std::string, std::string, std::less<>>;
 
 class FakeDocuments : public Documents {
 public:
-    explicit FakeDocuments(Folder initial = {})
-        : Documents(std::filesystem::temp_directory_path()), files(std::move(initial)), flushed_(files) {}
+    explicit FakeDocuments(Folder initial = {}, std::size_t sizeLimit = largestFile)
+        : Documents(std::filesystem::temp_directory_path(), sizeLimit),
+          files(std::move(initial)),
+          flushed_(files) {}
 
-    bool exists(std::string_view name) const override { return files.contains(name); }
-    bool isRegularFile(std::string_view name) const override {
-        return exists(name) && !notFiles.contains(name);
+    std::error_code kindOf(std::string_view name, FileKind& kind) const override {
+        kind = !files.contains(name)     ? FileKind::Absent
+               : folders.contains(name)  ? FileKind::Folder
+               : notFiles.contains(name) ? FileKind::Other
+                                         : FileKind::Regular;
+        return looksFail ? look() : std::error_code{};
     }
 
     std::error_code read(std::string_view name, std::string& bytes) const override {
-        if (!exists(name)) return std::make_error_code(std::errc::no_such_file_or_directory);
-        if (unreadable == name) return std::make_error_code(std::errc::permission_denied);
+        if (const auto error = look()) return error;
+        if (!files.contains(name)) return std::make_error_code(std::errc::no_such_file_or_directory);
+        if (files.find(name)->second.size() > sizeLimit())
+            return std::make_error_code(std::errc::file_too_large);
         bytes = files.find(name)->second;
         return {};
     }
 
+    // Nothing is ever written through what stands under the name.
     std::error_code write(std::string_view name, std::string_view bytes) override {
+        if (files.contains(name))
+            return attempt([] {}) ? failure : std::make_error_code(std::errc::file_exists);
         if (operations == failsFrom)
             make({std::string(name), std::string(bytes.substr(0, bytes.size() / 2))});
         return attempt([&] { make({std::string(name), std::string(bytes)}); });
     }
 
+    // A folder goes with what it holds, which a power cut may split.
     std::error_code rename(std::string_view from, std::string_view to) override {
         if (unmovable == from) return failure;
-        return attempt([&] { make({std::string(to), files.at(std::string(from)), std::string(from)}); });
+        return attempt([&] {
+            for (const auto& [name, bytes] : Folder(files)) {
+                if (name == from || name.starts_with(std::string(from) + "/"))
+                    make({std::string(to) + name.substr(from.size()), bytes, name});
+            }
+            if (notFiles.erase(std::string(from))) notFiles.insert(std::string(to));
+            if (folders.erase(std::string(from))) folders.insert(std::string(to));
+        });
     }
 
     std::error_code remove(std::string_view name) override {
+        const auto holds = files.lower_bound(std::string(name) + "/");
+        if (holds != files.end() && holds->first.starts_with(std::string(name) + "/"))
+            return attempt([] {}) ? failure : std::make_error_code(std::errc::directory_not_empty);
         return attempt([&] {
-            if (exists(name)) make({.removed = std::string(name)});
+            if (files.contains(name)) make({.removed = std::string(name)});
+            folders.erase(std::string(name));
+        });
+    }
+
+    std::error_code makeFolder(std::string_view name) override {
+        if (files.contains(name))
+            return attempt([] {}) ? failure : std::make_error_code(std::errc::file_exists);
+        return attempt([&] {
+            make({std::string(name), ""});
+            folders.insert(std::string(name));
         });
     }
 
@@ -56,6 +87,7 @@ public:
             unflushed_.clear();
         });
     }
+    std::error_code flushFolder(std::string_view) override { return flush(); }
 
     // Every folder that a power cut could leave now: the disk may have kept any of the unflushed changes.
     std::set<Folder> afterAPowerCut() const {
@@ -74,15 +106,25 @@ public:
     void recover() { failsFrom = failsUntil = -1; }
     bool hasFailed() const { return failsFrom >= 0 && operations > failsFrom; }
 
+    // The same for looks and reads, which fail with `readError`.
+    void failReadsAt(int rank, int count = forever) {
+        readsFailFrom = reads + rank;
+        readsFailUntil = readsFailFrom + count;
+    }
+    bool hasFailedAReadOrLook() const { return readsFailFrom >= 0 && reads > readsFailFrom; }
+
     static constexpr int forever = 1'000'000;
     static inline const std::error_code failure = std::make_error_code(std::errc::no_space_on_device);
 
     Folder files;
-    std::string unreadable;
     std::string unmovable;
-    std::set<std::string, std::less<>> notFiles;  // folders or links
+    std::set<std::string, std::less<>> notFiles;  // links, devices or folders made by another
+    std::set<std::string, std::less<>> folders;   // made by the app
     int operations = 0;                           // other than reads
     int changes = 0;
+    mutable int reads = 0;  // and looks
+    std::error_code readError = std::make_error_code(std::errc::io_error);
+    bool looksFail = true;  // or only reads
 
 private:
     struct Change {
@@ -109,10 +151,17 @@ private:
         return {};
     }
 
+    std::error_code look() const {
+        const int rank = reads++;
+        return rank >= readsFailFrom && rank < readsFailUntil ? readError : std::error_code{};
+    }
+
     Folder flushed_;
     std::vector<Change> unflushed_;
     int failsFrom = -1;
     int failsUntil = -1;
+    int readsFailFrom = -1;
+    int readsFailUntil = -1;
 };
 
 // Every character is half as wide as the font size.

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <fstream>
 
+#include "store/DayEntries.h"
 #include "store/FakeDocuments.h"
+#include "store/Rollover.h"
 
 namespace varuno {
 namespace {
@@ -91,7 +93,8 @@ TEST(FilesInTheWay, AStartMovesIntoPlaceOnlyAStagedFileThatReadsAsItsRecord) {
 
         LoadReport report;
         EXPECT_EQ(folder.load(report), sound);
-        EXPECT_THAT(report.movedAside, testing::ElementsAre(testing::FieldsAre(name, name + ".damaged")));
+        EXPECT_THAT(report.movedAside,
+                    testing::ElementsAre(testing::FieldsAre(name, name + ".damaged", testing::_)));
         EXPECT_EQ(fs::symlink_status(folder / (name + ".damaged")).type(), kind);
         EXPECT_FALSE(fs::exists(fs::symlink_status(folder / name)));
         EXPECT_EQ(folder.bytesOf("work.json"), work);
@@ -147,6 +150,54 @@ TEST(FilesInTheWay, AStartThatCannotSettleReadsTheGoodFilesAsTheyStand) {
     }
 }
 
+// What another program puts under the name of a file that a save is about to write, while the app runs, is
+// never written through, and goes aside to be told like what a start finds.
+TEST(FilesInTheWay, ASaveWritesNothingThroughWhatWasPutInItsWayWhileTheAppRuns) {
+    for (const std::string name : {"workForTomorrow.json.new", "save.pending"}) {
+        SCOPED_TRACE(name);
+        DiskFolder folder;
+        LoadReport report;
+        MyData myData = folder.load(report);
+        folder.put("elsewhere.txt", "mine");
+        fs::create_symlink(folder / "elsewhere.txt", folder / name);
+
+        toggleTick(myData, 3);
+        EXPECT_FALSE(folder.storage.save(myData, dayListFiles));
+        EXPECT_EQ(folder.bytesOf("elsewhere.txt"), "mine");
+        EXPECT_THAT(folder.storage.takeSetAside(),
+                    testing::ElementsAre(testing::FieldsAre(name, name + ".damaged", testing::_)));
+        EXPECT_TRUE(fs::is_symlink(folder / (name + ".damaged")));
+        for (const auto& entry : fs::directory_iterator(folder / "")) {
+            EXPECT_TRUE(!entry.is_symlink() || entry.path().filename() == name + ".damaged") << entry.path();
+        }
+        MyData loaded;
+        Storage(folder.documents).load(loaded, plainScreen(), today);
+        EXPECT_EQ(loaded, myData);
+    }
+}
+
+// Their draft is emptied before it is filled again, but never through a link put in its place.
+TEST(FilesInTheWay, TheKeptDayListsAreOneFolderOnTheDisk) {
+    const Folder sound = busyFolder();
+    DiskFolder folder;
+    folder.put("work.json", "{");
+    fs::create_directory(folder / "elsewhere");
+    folder.put("elsewhere/workForToday.json", "mine");
+    fs::create_directory_symlink(folder / "elsewhere", folder / "kept.part");
+    LoadReport report;
+    MyData myData = folder.load(report);
+    rollOver(myData, addDays(today, 1));
+    EXPECT_FALSE(folder.storage.save(myData, rolloverFiles));
+
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(folder / "kept")));
+    for (const char* name : {"workForToday.json", "workForTomorrow.json", "date2.json"})
+        EXPECT_EQ(folder.bytesOf("kept/" + std::string(name)), sound.at(name));
+    EXPECT_EQ(folder.bytesOf("elsewhere/workForToday.json"), "mine");
+    EXPECT_THAT(folder.storage.takeSetAside(),
+                testing::ElementsAre(testing::FieldsAre("kept.part", "kept.part.damaged", testing::_)));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "kept.part")));
+}
+
 TEST(FilesInTheWay, TheLayoutLengthReplacesALinkAndIsWrittenWholeOrNotAtAll) {
     DiskFolder folder;
     LoadReport report;
@@ -181,7 +232,9 @@ TEST(FilesInTheWay, AFileFarLargerThanAnyStoreIsSetAsideUnread) {
         make(folder / name);
         LoadReport report;
         folder.load(report);
-        EXPECT_THAT(report.movedAside, testing::ElementsAre(testing::FieldsAre(name, name + ".damaged")));
+        EXPECT_THAT(report.movedAside,
+                    testing::ElementsAre(testing::FieldsAre(
+                        name, name + ".damaged", std::make_error_code(std::errc::file_too_large))));
         EXPECT_FALSE(report.stuck);
     }
 }

@@ -166,6 +166,58 @@ TEST(Storage, UndoingAChangeWhoseSaveFailedLateReachesTheDisk) {
     }
 }
 
+// A change committed at the last run, its lessons in place and its day lists still staged; without
+// "save.pending", that change stands to be finished, and with it, dropped.
+Folder committedButNotMoved() {
+    const Folder before = busyFolder();
+    Folder folder = before;
+    const Folder after = editedFolder();
+    folder["work.json"] = after.at("work.json");
+    for (const char* name : {"workForToday.json", "workForTomorrow.json", "listOfJs.json"})
+        folder[std::string(name) + ".new"] = after.at(name);
+    return folder;
+}
+
+Folder notCommitted() {
+    Folder folder = committedButNotMoved();
+    folder["save.pending"] = folder["work.json"];
+    folder["work.json"] = busyFolder().at("work.json");
+    return folder;
+}
+
+// A look or a read that fails is no sign of damage: tried again, it may pass; if it does not, the start
+// writes nothing and tells it, and never leaves a change half applied.
+TEST(Storage, AFailedReadAtStartSetsNothingAsideAndLeavesNoChangeHalfApplied) {
+    const std::vector<std::pair<std::string, Folder>> cases{
+        {"sound", busyFolder()}, {"committed", committedButNotMoved()}, {"not committed", notCommitted()}};
+    for (const auto& [state, folder] : cases) {
+        const Folder settled = afterRestart(folder);
+        for (const auto& [failures, looksFail] :
+             {std::pair{1, true}, {FakeDocuments::forever, true}, {FakeDocuments::forever, false}}) {
+            for (int rank = 0;; ++rank) {
+                SCOPED_TRACE(testing::Message() << state << ", " << failures << " failures from " << rank
+                                                << (looksFail ? "" : " of the reads alone"));
+                AppRun run(folder);
+                run.documents.looksFail = looksFail;
+                run.documents.failReadsAt(rank, failures);
+                run.start(today);
+                if (!run.documents.hasFailedAReadOrLook()) break;
+                EXPECT_THAT(run.report.movedAside, testing::IsEmpty());
+                EXPECT_FALSE(run.report.stuck);
+                if (failures == 1) {
+                    EXPECT_FALSE(run.report.unreadable);
+                    EXPECT_EQ(run.myData, AppRun(settled).start(today).myData);
+                }
+                if (run.report.unreadable) {
+                    EXPECT_EQ(run.report.unreadable->error, std::errc::io_error);
+                    EXPECT_EQ(run.save(allFiles), std::errc::io_error);
+                }
+                ASSERT_EQ(afterRestart(run.documents.files), settled);
+            }
+        }
+    }
+}
+
 TEST(Storage, DefaultsThatCouldNotBeSavedGoWithTheNextSave) {
     AppRun run;
     run.documents.failAt(0);
@@ -206,7 +258,7 @@ TEST(Storage, MovesADamagedFileAside) {
         run.start(today);
 
         EXPECT_THAT(run.report.movedAside,
-                    testing::ElementsAre(testing::FieldsAre(name, name + ".damaged-2")));
+                    testing::ElementsAre(testing::FieldsAre(name, name + ".damaged-2", testing::_)));
         EXPECT_EQ(run.documents.files[name + ".damaged"], "earlier");
         EXPECT_EQ(run.documents.files[name + ".damaged-2"], bytes);
         EXPECT_EQ(AppRun(afterRestart(run.documents.files)).start(today).myData, run.myData);
@@ -238,8 +290,8 @@ TEST(Storage, ALoadAfterReadingAheadReadsNothingAgainAndTellsWhatTheReadFound) {
     ahead.start(today);
 
     EXPECT_EQ(ahead.myData, alone.myData);
-    EXPECT_THAT(ahead.report.movedAside,
-                testing::ElementsAre(testing::FieldsAre("listOfJs.json", "listOfJs.json.damaged")));
+    EXPECT_THAT(ahead.report.movedAside, testing::ElementsAre(testing::FieldsAre(
+                                             "listOfJs.json", "listOfJs.json.damaged", testing::_)));
     EXPECT_EQ(ahead.documents.files["listOfJs.json.damaged"], "[]");
 }
 
@@ -257,12 +309,12 @@ TEST(Storage, StartsOnAConsistentStoreWhicheverFileIsLost) {
     };
     for (const auto& [name, lists] : cases) {
         SCOPED_TRACE(name);
-        AppRun unreadable(busyFolder());
-        unreadable.documents.unreadable = name;
+        AppRun damaged(busyFolder());
+        damaged.documents.files[name] = "{";
         // As after a kill right after the file was moved aside.
         AppRun absent(busyFolder());
         absent.documents.files.erase(name);
-        for (AppRun* run : {&unreadable, &absent}) {
+        for (AppRun* run : {&damaged, &absent}) {
             EXPECT_EQ(dayLists(run->start(today).myData), lists);
             EXPECT_EQ(run->myData.date2.date, today);
             EXPECT_EQ(run->myData.work.totalNumberOfLessons, 4);
@@ -277,25 +329,36 @@ TEST(Storage, FindsTodaysLessonsWhenBothListsAreLost) {
               "Anatomy(Heart#1) Law(Torts#2) | Anatomy(Heart#1>1 Lungs#2) Law(Torts#3>2 Contracts#4)");
 }
 
+const std::vector<std::string> keptLists{"workForToday.json", "workForTomorrow.json", "date2.json"};
+
+// Puts back the lessons, mended, and the lists kept in that folder, as the user is told to.
+Folder putBack(Folder folder, const Folder& sound, const std::string& keptFolder) {
+    folder["work.json"] = sound.at("work.json");
+    folder.erase("work.json.damaged");
+    for (const std::string& name : keptLists) {
+        folder[name] = folder.at(keptFolder + "/" + name);
+        folder.erase(keptFolder + "/" + name);
+    }
+    return folder;
+}
+
+std::unique_ptr<AppRun> withLessonsLost(const Folder& sound) {
+    auto run = std::make_unique<AppRun>(sound);
+    run->documents.files["work.json"] = "{";
+    run->start(today);
+    return run;
+}
+
 // Without its lessons, a start would empty the day lists and lose their ticks, time slots and repeats.
 TEST(Storage, ALostLessonFilePutBackFindsEveryEntryAsItStood) {
     const Folder sound = busyFolder();
-    const auto putBack = [](Folder folder, const std::string& name, const char* mark) {
-        folder[name] = folder.at(name + mark);
-        folder.erase(name + mark);
-        return folder;
-    };
-    const auto lose = [&] {
-        auto run = std::make_unique<AppRun>(sound);
-        run->documents.unreadable = "work.json";
-        run->start(today);
-        return run;
-    };
-    const auto damaged = lose();
+    const auto damaged = withLessonsLost(sound);
     EXPECT_EQ(dayLists(damaged->myData), " | ");
     EXPECT_FALSE(damaged->save(File::selectedList));
-    const Folder startedAgain = afterRestart(damaged->documents.files);
-    EXPECT_EQ(putBack(startedAgain, "work.json", ".damaged"), sound);
+    Folder startedAgain = afterRestart(damaged->documents.files);
+    startedAgain["work.json"] = sound.at("work.json");
+    startedAgain.erase("work.json.damaged");
+    EXPECT_EQ(startedAgain, sound);
 
     // A change that rewrites the lists or the lessons keeps the lists first, with their day.
     const std::vector<std::pair<std::function<void(MyData&)>, Files>> changes{
@@ -303,29 +366,40 @@ TEST(Storage, ALostLessonFilePutBackFindsEveryEntryAsItStood) {
         {[](MyData& myData) { rollOver(myData, addDays(today, 1)); }, rolloverFiles},
     };
     for (const auto& [change, files] : changes) {
-        const auto run = lose();
+        const auto run = withLessonsLost(sound);
         change(run->myData);
         EXPECT_FALSE(run->save(files));
-        Folder folder = putBack(run->documents.files, "work.json", ".damaged");
-        for (const char* kept : {"workForToday.json", "workForTomorrow.json", "date2.json"})
-            folder = putBack(folder, kept, ".kept");
+        Folder folder = putBack(run->documents.files, sound, "kept");
+        folder.erase("kept");
         EXPECT_EQ(afterRestart(folder), sound);
     }
+}
 
-    // A kill while the lists are kept leaves no torn copy under a name that the user would put back.
+// A kill while the lists are kept, then a start and a change, leave a whole set of copies where the user is
+// told to look for them, and nothing that could be taken for one.
+TEST(Storage, KeptCopiesAreThereWholeOrNotAtAllWhereverAKillStopsThem) {
+    const Folder sound = busyFolder();
+    const MyData loadedSound = AppRun(sound).start(today).myData;
     for (int rank = 0;; ++rank) {
-        const auto run = lose();
+        const auto run = withLessonsLost(sound);
         rollOver(run->myData, addDays(today, 1));
         run->documents.failAt(rank);
         std::ignore = run->save(rolloverFiles);
         if (!run->documents.hasFailed()) break;
         for (const auto& [name, bytes] : run->documents.files) {
-            for (const std::string kept : {"workForToday.json", "workForTomorrow.json", "date2.json"}) {
-                if (name.starts_with(kept + ".kept") && !name.ends_with(".part")) {
-                    EXPECT_EQ(bytes, sound.at(kept)) << name << " after a kill at " << rank;
+            for (const std::string& list : keptLists) {
+                if (name.ends_with("/" + list) && !name.starts_with("kept.part/")) {
+                    EXPECT_EQ(bytes, sound.at(list)) << name << " after a kill at " << rank;
                 }
             }
         }
+
+        AppRun later(run->documents.files);
+        rollOver(later.start(today).myData, addDays(today, 1));
+        EXPECT_FALSE(later.save(rolloverFiles)) << rank;
+        const Folder putBackByHand = putBack(later.documents.files, sound, "kept");
+        EXPECT_EQ(AppRun(putBackByHand).start(today).myData, loadedSound) << rank;
+        EXPECT_FALSE(later.documents.files.contains("kept.part")) << rank;
     }
 }
 
@@ -333,16 +407,19 @@ TEST(Storage, ALostLessonFilePutBackFindsEveryEntryAsItStood) {
 // one.
 TEST(Storage, TheKeptCopiesOfTheDayListsShareANumber) {
     const Folder sound = busyFolder();
-    AppRun run(sound);
-    run.documents.files["workForToday.json.kept"] = "earlier";
-    run.documents.unreadable = "work.json";
+    Folder folder = sound;
+    folder["kept"] = "";
+    folder["kept/workForToday.json"] = "earlier";
+    AppRun run(folder);
+    run.documents.notFiles.insert("kept");
+    run.documents.files["work.json"] = "{";
     rollOver(run.start(today).myData, addDays(today, 1));
     EXPECT_FALSE(run.save(rolloverFiles));
-    for (const std::string kept : {"workForToday.json", "workForTomorrow.json", "date2.json"}) {
-        EXPECT_EQ(run.documents.files[kept + ".kept-2"], sound.at(kept));
-        EXPECT_EQ(run.documents.files.contains(kept + ".kept"), kept == "workForToday.json");
+    for (const std::string& kept : keptLists) {
+        EXPECT_EQ(run.documents.files["kept-2/" + kept], sound.at(kept));
+        EXPECT_EQ(run.documents.files.contains("kept/" + kept), kept == "workForToday.json");
     }
-    EXPECT_EQ(run.documents.files["workForToday.json.kept"], "earlier");
+    EXPECT_EQ(run.documents.files["kept/workForToday.json"], "earlier");
 }
 
 TEST(Storage, AnEntryWhoseLessonIsGoneLeavesAtTheNextStart) {
@@ -412,6 +489,26 @@ TEST(Storage, NumbersNothingTwiceAtTheEndOfTheCount) {
         }
         EXPECT_EQ(AppRun(afterRestart(run.documents.files)).start(today).myData, run.myData);
     }
+}
+
+// What the app writes its next start reads: a save that would pass the size limit is refused whole.
+TEST(Storage, NeverWritesAFileTooLargeToBeReadAgain) {
+    Folder folder = busyFolder();
+    json work = json::parse(folder["work.json"]);
+    work.erase("sizeForTodTomPlanning");
+    folder["work.json"] = work.dump();
+    // The start calibrates again and so writes a longer file.
+    const std::size_t justAbove = folder["work.json"].size() + 1;
+    AppRun run;
+    run.documents = FakeDocuments(folder, justAbove);
+    EXPECT_EQ(run.start(today).report.saveError, std::errc::file_too_large);
+    EXPECT_EQ(run.documents.files, folder);
+    EXPECT_EQ(run.save(allFiles), std::errc::file_too_large);
+
+    AppRun next;
+    next.documents = FakeDocuments(run.documents.files, justAbove);
+    EXPECT_THAT(next.start(today).report.movedAside, testing::IsEmpty());
+    EXPECT_EQ(next.myData.work.topic, run.myData.work.topic);
 }
 
 TEST(Storage, WritesNothingWhileADamagedFileCannotBeMoved) {

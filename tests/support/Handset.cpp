@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 #include "platform/desktop/Conversions.h"
@@ -69,8 +70,13 @@ public:
     std::error_code write(std::string_view name, std::string_view bytes) override {
         return failure ? failure : Documents::write(name, bytes);
     }
+    std::error_code read(std::string_view name, std::string& bytes) const override {
+        return name == unreadable ? readFailure : Documents::read(name, bytes);
+    }
 
     std::error_code failure;
+    std::string unreadable;
+    std::error_code readFailure;
 };
 
 Handset::Handset(const Display& display, std::string storeName)
@@ -222,6 +228,16 @@ Documents& Handset::documents() const {
 std::string Handset::file(std::string_view name) const {
     std::string bytes;
     return documents().read(name, bytes) ? "" : bytes;
+}
+
+void Handset::putFile(std::string_view name, std::string_view bytes) const {
+    std::ignore = folder_->remove(name);
+    std::ignore = folder_->Documents::write(name, bytes);
+}
+
+void Handset::failReads(std::string_view name, std::error_code error) {
+    folder_->unreadable = name;
+    folder_->readFailure = error;
 }
 
 void Handset::failWrites(std::error_code error) {

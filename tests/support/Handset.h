@@ -104,6 +104,9 @@ public:
     std::string file(std::string_view name) const;
     // From now on every write fails with that error; none lets them through again.
     void failWrites(std::error_code error);
+    void failReads(std::string_view name, std::error_code error);
+    // Puts a file in the documents folder as another program would, in place of any of that name.
+    void putFile(std::string_view name, std::string_view bytes) const;
 
 protected:
     // Closes the window and opens a blank one, on the same documents.
