@@ -91,12 +91,17 @@ LoadReport Storage::load(MyData& myData, const ScreenMetrics& screen, DateParts 
     return report;
 }
 
-std::error_code Storage::save(const MyData& myData, Files files) {
-    if (writingForbidden_) return writingForbidden_;
+Storage::Printed Storage::print(const MyData& myData, Files files) {
+    if (writingForbidden_) return {{}, writingForbidden_};
     unsaved_ |= files;
-    if (const auto error = keptDayLists_.beforeSaving(documents_, unsaved_)) return error;
-    std::vector<FileDigest> digests;
-    std::vector<FileContent> contents = unsavedContents(myData, digests);
+    if (const auto error = keptDayLists_.beforeSaving(documents_, unsaved_)) return {{}, error};
+    return {unsavedContents(myData), {}};
+}
+
+std::error_code Storage::write(Printed printed) {
+    if (printed.error) return printed.error;
+    std::vector<FileContent>& contents = printed.contents;
+    const std::vector<FileDigest> digests = dropWhatIsOnDisk(contents);
     // A failed save may or may not have been committed.
     for (const FileContent& content : contents) onDisk_.erase(content.name);
     if (const auto error = atomicFiles_.replace(contents)) return error;
@@ -175,21 +180,28 @@ void Storage::moveAside(std::string_view name, std::error_code readError, LoadRe
     }
 }
 
-// Gives the digest of each content alongside.
-std::vector<FileContent> Storage::unsavedContents(const MyData& myData, std::vector<FileDigest>& digests) {
+std::vector<FileContent> Storage::unsavedContents(const MyData& myData) const {
     std::vector<FileContent> contents = unusedFilesToCreate_;
-    for (const FileContent& content : contents) digests.push_back(digestOf(content.bytes));
     for (const File file : everyFile) {
         if (!unsaved_.contains(file)) continue;
         const auto onDisk = onDisk_.find(nameOf(file));
-        const bool isKnown = onDisk != onDisk_.end();
-        std::string bytes = toJson(myData, file, isKnown ? onDisk->second.size : 0);
-        const FileDigest digest = digestOf(bytes);
-        if (isKnown && onDisk->second == digest) continue;
-        contents.push_back({nameOf(file), std::move(bytes)});
-        digests.push_back(digest);
+        contents.push_back(
+            {nameOf(file), toJson(myData, file, onDisk != onDisk_.end() ? onDisk->second.size : 0)});
     }
     return contents;
+}
+
+// Gives the digests of the contents that are left, in their order.
+std::vector<FileDigest> Storage::dropWhatIsOnDisk(std::vector<FileContent>& contents) const {
+    std::vector<FileDigest> digests;
+    std::erase_if(contents, [&](const FileContent& content) {
+        const FileDigest digest = digestOf(content.bytes);
+        const auto onDisk = onDisk_.find(content.name);
+        if (onDisk != onDisk_.end() && onDisk->second == digest) return true;
+        digests.push_back(digest);
+        return false;
+    });
+    return digests;
 }
 
 }  // namespace varuno

@@ -48,9 +48,23 @@ public:
     // a missing stored day.
     LoadReport load(MyData& myData, const ScreenMetrics& screen, DateParts today);
 
+    // A save printed and not yet written: nothing of myData, so it may be written on another thread.
+    struct Printed {
+        std::vector<FileContent> contents;
+        std::error_code error;
+    };
+
     // One atomic, durable change. Files whose bytes are already on disk are not written again, so naming
     // too many costs only their printing. After a failure the files go with the next save, whichever it is.
-    [[nodiscard]] std::error_code save(const MyData& myData, Files files);
+    [[nodiscard]] std::error_code save(const MyData& myData, Files files) {
+        return write(print(myData, files));
+    }
+
+    // The two halves of a save. Printing reads myData, so it runs where myData changes. Writing touches only
+    // the files and this storage, so it may run on another thread, as long as nothing else uses the storage
+    // meanwhile; each printing must be written before the next is made.
+    Printed print(const MyData& myData, Files files);
+    [[nodiscard]] std::error_code write(Printed printed);
 
     // Replaces the export file atomically; after a failure the old one is still there. With nothing to
     // export, it is left untouched and that is no error.
@@ -71,7 +85,8 @@ private:
     template <typename Accepts>
     std::optional<std::string> readOrMoveAside(std::string_view name, LoadReport& report, Accepts accepts);
     void moveAside(std::string_view name, std::error_code readError, LoadReport& report);
-    std::vector<FileContent> unsavedContents(const MyData& myData, std::vector<FileDigest>& digests);
+    std::vector<FileContent> unsavedContents(const MyData& myData) const;
+    std::vector<FileDigest> dropWhatIsOnDisk(std::vector<FileContent>& contents) const;
 
     Documents& documents_;
     AtomicFiles atomicFiles_;

@@ -104,6 +104,11 @@ public:
     std::string file(std::string_view name) const;
     // From now on every write fails with that error; none lets them through again.
     void failWrites(std::error_code error);
+    // As if the app were killed once that many more changes reached the folder: every change after that
+    // fails, until revive(). Tells whether one did.
+    void killAfter(std::size_t changes);
+    bool wasKilled() const;
+    void revive();
 
 protected:
     // Closes the window and opens a blank one, on the same documents.
