@@ -1,5 +1,7 @@
 #include "platform/Background.h"
 
+#include <malloc.h>
+
 #include <utility>
 
 namespace varuno {
@@ -39,6 +41,9 @@ void Background::work(const std::stop_token& stop) {
         busy_ = true;
         lock.unlock();
         job();
+        // What the job let go, such as the print of a large store, goes back to the system, where it would
+        // otherwise stay in the heap and count again under the next print.
+        malloc_trim(0);
         lock.lock();
         busy_ = false;
         changed_.notify_all();

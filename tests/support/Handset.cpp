@@ -97,7 +97,9 @@ Handset::Handset(const Display& display, std::string storeName)
     startQt();
     folder_ = std::make_unique<Folder>();
     // The background's work takes no time either: a job begun at a wake is done by the next one.
-    clock_.beforeEachWake([this] { platform_->background().finish(); });
+    clock_.beforeEachWake([this] {
+        if (isInStep_) platform_->background().finish();
+    });
     powerCycle();
 }
 
@@ -117,7 +119,7 @@ QWidget& Handset::window() const {
 
 void Handset::wait(Milliseconds duration) {
     clock_.advance(duration);
-    platform_->background().finish();
+    if (isInStep_) platform_->background().finish();
     deleteWhatWasLeftForLater();
 }
 
@@ -242,6 +244,7 @@ Documents& Handset::documents() const {
 }
 
 std::string Handset::file(std::string_view name) const {
+    platform_->background().finish();
     std::string bytes;
     return documents().read(name, bytes) ? "" : bytes;
 }

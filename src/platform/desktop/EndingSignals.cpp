@@ -33,7 +33,11 @@ EndingSignals::EndingSignals() {
     action.sa_handler = onEndingSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (std::size_t i = 0; i < caught.size(); ++i) sigaction(caught[i], &action, &previous_[i]);
+    for (std::size_t i = 0; i < caught.size(); ++i) {
+        sigaction(caught[i], nullptr, &previous_[i]);
+        // As under nohup, or from a shell that runs it in the background: whoever started it wants it so.
+        if (previous_[i].sa_handler != SIG_IGN) sigaction(caught[i], &action, nullptr);
+    }
 }
 
 EndingSignals::~EndingSignals() {

@@ -12,7 +12,8 @@ namespace varuno {
 
 class EndingSignals {
 public:
-    // Catches them from now on; one that comes before listen() waits for it.
+    // Catches them from now on, but for one ignored from the start; one that comes before listen() waits
+    // for it.
     EndingSignals();
     EndingSignals(const EndingSignals&) = delete;
     EndingSignals& operator=(const EndingSignals&) = delete;
