@@ -56,28 +56,34 @@ Saver::~Saver() {
 
 void Saver::save(Files files) {
     pending_ |= files;
-    isWaiting_ = true;
-    checkSoon(saveDelay);
+    waitForTheFrame();
 }
 
 // Nothing reads it, so it goes whenever a save goes, and its failure is not worth telling.
 void Saver::saveNumberOfPixelsBottom(double number) {
     numberOfPixelsBottom_ = number;
-    isWaiting_ = true;
+    waitForTheFrame();
+}
+
+// The frame that shows the change is painted before the save is printed.
+void Saver::waitForTheFrame() {
+    if (!std::exchange(isWaiting_, true)) dueAt_ = timers().now() + saveDelay;
     checkSoon(saveDelay);
 }
 
 void Saver::checkSoon(Milliseconds delay) {
     if (std::exchange(checkScheduled_, true)) return;
-    context_.platform.stage().timers().after(delay, lifetime_, [this] {
+    timers().after(delay, lifetime_, [this] {
         checkScheduled_ = false;
         check();
     });
 }
 
 void Saver::check() {
-    if (isWritten(true) && isWaiting_) begin();
-    if (writing_) checkSoon(checkPeriod);
+    const bool isFree = isWritten(true);
+    if (isFree && isWaiting_ && timers().now() >= dueAt_) begin();
+    if (writing_) return checkSoon(checkPeriod);
+    if (isWaiting_) checkSoon(dueAt_ - timers().now());
 }
 
 void Saver::begin() {

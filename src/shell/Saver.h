@@ -47,6 +47,8 @@ private:
     // `detail` is a list of file names, or empty.
     Alert report(const Phrase& what, const std::string& detail, std::error_code error) const;
     void reportFailedSave(Alert alert);
+    Timers& timers() const { return context_.platform.stage().timers(); }
+    void waitForTheFrame();
     void checkSoon(Milliseconds delay);
     void check();
     void begin();
@@ -60,6 +62,7 @@ private:
     // One save at a time, each of the latest store, so that none overtakes another.
     std::unique_ptr<Writing> writing_;
     bool isWaiting_ = false;
+    Milliseconds dueAt_{};
     Files pending_;
     std::optional<double> numberOfPixelsBottom_;
     bool checkScheduled_ = false;
