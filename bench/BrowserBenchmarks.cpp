@@ -24,6 +24,7 @@ void regroup(MyData& data, std::int64_t lessonsPerTopic) {
 }
 
 void fill(Phone& phone, const benchmark::State& state) {
+    phone.letTheBackgroundRunFree();
     phone.prepare([&](MyData& data) {
         data = sampleData(lessons);
         regroup(data, state.range());
@@ -33,6 +34,7 @@ void fill(Phone& phone, const benchmark::State& state) {
 
 // 25 lessons to a topic, as the sample has them.
 void fillWithADecade(Phone& phone, int lessonCount) {
+    phone.letTheBackgroundRunFree();
     phone.prepare([&](MyData& data) { data = sampleData(lessonCount, decade); });
     phone.open(test::MenuRow::Lessons);
 }

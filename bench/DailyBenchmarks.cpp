@@ -97,12 +97,14 @@ double secondsToTick(Phone& phone) {
 
 void tickSavedAndPainted(benchmark::State& state) {
     BusyPhone phone(100);
+    phone.letTheBackgroundRunFree();
     holdToMilliseconds(state, 16, [&] { return secondsToTick(phone); });
 }
 BENCHMARK(tickSavedAndPainted)->Apply(timedBySteps);
 
 void tickAmongADecadeOfLessons(benchmark::State& state, int lessons, double limit) {
     Phone phone;
+    phone.letTheBackgroundRunFree();
     phone.prepare([&](MyData& data) { data = sampleData(lessons, decade); });
     Phone::paint();
     holdToMilliseconds(state, limit, [&] { return secondsToTick(phone); });

@@ -32,6 +32,7 @@ double secondsToModifyFirstJ(test::Phone& phone, const std::string& value) {
 
 void holdJEdits(benchmark::State& state, int lessons, int days, double limit) {
     test::Phone phone;
+    phone.letTheBackgroundRunFree();
     phone.prepare([&](MyData& data) { data = sampleData(lessons, days); });
     phone.open(test::MenuRow::MyLists);
     phone.tap(firstModifyButton);

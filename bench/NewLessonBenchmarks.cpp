@@ -1,41 +1,8 @@
-#include <string>
-
-#include "SampleData.h"
+#include "Student.h"
 #include "Targets.h"
-#include "support/Phone.h"
 
 namespace varuno::test {
 namespace {
-
-constexpr Point okButton{925, 1110};
-
-// A student with that many lessons, on the new-lesson page.
-struct Student : Phone {
-    explicit Student(int lessons = 1000, int days = 120) {
-        prepare([&](MyData& data) { data = sampleData(lessons, days); });
-        showPage(HomePage::NewLesson);
-    }
-
-    // A lesson that is due today.
-    void fillInLesson(const std::string& topic) {
-        type(fields().at(0), topic);
-        type(fields().at(1), "Measured " + std::to_string(myData().work.totalNumberOfLessons));
-        type(fields().at(2), std::to_string(daysAgo(2).day));
-        paint();
-    }
-
-    void pressOk() {
-        press(okButton.x, okButton.y);
-        release();
-    }
-
-    double secondsToWaitAndPaint(Milliseconds duration) {
-        return secondsOf([&] {
-            wait(duration);
-            paint();
-        });
-    }
-};
 
 void holdAddition(benchmark::State& state, Student& phone, double limit) {
     holdToMilliseconds(state, limit, [&] {

@@ -14,6 +14,7 @@
 #include "platform/FolderLock.h"
 #include "platform/desktop/AlertBox.h"
 #include "platform/desktop/Conversions.h"
+#include "platform/desktop/EndingSignals.h"
 #include "platform/desktop/SystemClock.h"
 
 namespace varuno {
@@ -52,6 +53,7 @@ int refuseToStart(const Alert& reason) {
 }  // namespace
 
 int runOnDesktop(char* program, const DesktopApp& app) {
+    EndingSignals endingSignals;
     // Reading the system's font configuration takes about ten milliseconds, which Qt would spend only once
     // it has started. Qt takes the startup notice's identifier out of the environment as it starts, which
     // must not happen while fontconfig reads it; with a notice, fontconfig waits for Qt.
@@ -77,6 +79,8 @@ int runOnDesktop(char* program, const DesktopApp& app) {
 
     int argc = 1;
     const QApplication application(argc, &program);
+    // As if the window were closed: the app is destroyed as the loop ends, and makes its waiting save.
+    endingSignals.listen([] { QApplication::quit(); });
     if (lock.isHeldByAnother()) return refuseToStart(app.alreadyOpen);
 
     SystemClock clock;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/Alerts.h"
+#include "platform/Background.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/Documents.h"
@@ -29,6 +30,7 @@ public:
         : device_(device), stage_(device.display, device.clock, title), alerts_(stage_), sharing_(stage_) {}
 
     Stage& stage() { return stage_; }
+    Background& background() { return background_; }
     Alerts& alerts() { return alerts_; }
     Sharing& sharing() { return sharing_; }
     Documents& documents() const { return device_.documents; }
@@ -36,6 +38,8 @@ public:
     const std::string& storeName() const { return device_.storeName; }
 
 private:
+    // Last to go, so that the app's jobs are done before anything else of the phone ends.
+    Background background_;
     Device device_;
     Stage stage_;
     Alerts alerts_;

@@ -1,5 +1,8 @@
 #include "platform/Stage.h"
 
+#include <cstdlib>
+#include <mutex>
+#include <tuple>
 #include <utility>
 
 #include "platform/TextField.h"
@@ -9,6 +12,34 @@
 #include "platform/desktop/Window.h"
 
 namespace varuno {
+namespace {
+
+// exit() knows only functions, so the stages of the process are listed where it finds them.
+std::mutex stagesMutex;
+std::vector<Stage*> stages;
+
+void runLastWordsOfEveryStage() {
+    const std::scoped_lock lock(stagesMutex);
+    for (Stage* stage : stages) stage->runLastWords();
+}
+
+void enrol(Stage* stage) {
+    const std::scoped_lock lock(stagesMutex);
+    stages.push_back(stage);
+}
+
+// The statics made before are destroyed after the last words, so this waits for the first of them.
+void runLastWordsAtExit() {
+    static const bool registered = [] { return std::atexit(runLastWordsOfEveryStage) == 0; }();
+    std::ignore = registered;
+}
+
+void withdraw(Stage* stage) {
+    const std::scoped_lock lock(stagesMutex);
+    std::erase(stages, stage);
+}
+
+}  // namespace
 
 Stage::Stage(const Display& display, Clock& clock, std::string_view title)
     : display_(display),
@@ -21,9 +52,11 @@ Stage::Stage(const Display& display, Clock& clock, std::string_view title)
       touches_(root_) {
     clock_.onWake([this] { runEvent([this] { timers_.runDue(); }); });
     window_->show();
+    enrol(this);
 }
 
 Stage::~Stage() {
+    withdraw(this);
     clock_.onWake({});
     clock_.wakeAt(std::nullopt);
     root_.clear();
@@ -60,6 +93,19 @@ void Stage::keepInPlace(TextField& field) {
 
 void Stage::afterEachEvent(const Lifetime& owner, Action action) {
     followers_.push_back({owner.watch(), std::move(action)});
+}
+
+// Another thread, or an event cut short, may have the app's data half changed.
+void Stage::atExit(const Lifetime& owner, Action action) {
+    runLastWordsAtExit();
+    lastWords_.push_back({owner.watch(), std::move(action)});
+}
+
+void Stage::runLastWords() {
+    if (std::this_thread::get_id() != thread_ || inEvent_) return;
+    for (const Follower& words : std::exchange(lastWords_, {})) {
+        if (!words.owner.expired()) words.action();
+    }
 }
 
 void Stage::settle() {

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/Colour.h"
@@ -60,6 +61,11 @@ public:
     void afterEachEvent(const Lifetime& owner, Action action);
     void cancelTouchAfterEvent() { touchInterrupted_ = true; }
 
+    // Runs when the process is ended by exit() on this thread between two events, as Qt ends it when the
+    // display goes away, so that what waits can still be done.
+    void atExit(const Lifetime& owner, Action action);
+    void runLastWords();
+
 private:
     struct Follower {
         Lifetime::Watch owner;
@@ -81,6 +87,8 @@ private:
     std::vector<std::unique_ptr<Object>> removed_;
     std::vector<Handle<TextField>> fields_;
     std::vector<Follower> followers_;
+    std::vector<Follower> lastWords_;
+    std::thread::id thread_ = std::this_thread::get_id();
     StatusBar statusBar_ = StatusBar::Hidden;
     bool inEvent_ = false;
     bool touchInterrupted_ = false;

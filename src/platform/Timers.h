@@ -45,10 +45,6 @@ public:
     void rearm();
 
     std::size_t pendingCount() const { return pending_.size(); }
-    // Whether something, such as the next frame of a tween, is to run that soon.
-    bool isAnyDueWithin(Milliseconds span) const {
-        return !pending_.empty() && pending_.begin()->first.first <= now() + span;
-    }
 
 private:
     struct Timer {

@@ -53,42 +53,81 @@ bool Saver::load() {
     return true;
 }
 
+Saver::Saver(const Context& context, Storage storage) : context_(context), storage_(std::move(storage)) {
+    // As Qt ends the process when the display goes away.
+    context_.platform.stage().atExit(lifetime_, [this] { saveWhatWaits(); });
+}
+
 Saver::~Saver() {
-    if (saveScheduled_) std::ignore = storage_.save(context_.myData, pending_);
+    saveWhatWaits();
 }
 
 void Saver::save(Files files) {
     pending_ |= files;
-    if (std::exchange(saveScheduled_, true)) return;
-    Timers& timers = context_.platform.stage().timers();
-    firstChangeAt_ = timers.now();
-    timers.after(saveDelay, lifetime_, [this] { saveWhenStill(); });
+    waitForTheFrame();
 }
 
-// Printing a large store would cost a tween some frames.
-void Saver::saveWhenStill() {
-    Timers& timers = context_.platform.stage().timers();
-    if (timers.isAnyDueWithin(framePeriod) &&
-        timers.now() + framePeriod < firstChangeAt_ + longestSaveDelay) {
-        return timers.after(framePeriod, lifetime_, [this] { saveWhenStill(); });
-    }
-    savePending();
-}
-
-void Saver::savePending() {
-    saveScheduled_ = false;
-    const auto error = storage_.save(context_.myData, std::exchange(pending_, {}));
-    reportSetAside();
-    if (error) reportFailedSave(report(texts::couldNotSave, "", error));
-}
-
+// Nothing reads it, so it goes whenever a save goes, and its failure is not worth telling.
 void Saver::saveNumberOfPixelsBottom(double number) {
-    storage_.saveNumberOfPixelsBottom(number);
+    numberOfPixelsBottom_ = number;
+    waitForTheFrame();
+}
+
+// The frame that shows the change is painted before the save is printed.
+void Saver::waitForTheFrame() {
+    if (!std::exchange(isWaiting_, true)) dueAt_ = timers().now() + saveDelay;
+    checkSoon(saveDelay);
+}
+
+void Saver::checkSoon(Milliseconds delay) {
+    if (std::exchange(checkScheduled_, true)) return;
+    timers().after(delay, lifetime_, [this] {
+        checkScheduled_ = false;
+        check();
+    });
+}
+
+void Saver::check() {
+    const bool isFree = isWritten(true);
+    if (isFree && isWaiting_ && timers().now() >= dueAt_) begin();
+    if (writing_) return checkSoon(checkPeriod);
+    if (isWaiting_) checkSoon(dueAt_ - timers().now());
+}
+
+void Saver::begin() {
+    isWaiting_ = false;
+    writing_ = std::make_unique<Writing>(Writing{storage_.print(context_.myData, std::exchange(pending_, {})),
+                                                 std::exchange(numberOfPixelsBottom_, {})});
+    context_.platform.background().post([&storage = storage_, &writing = *writing_] {
+        writing.error = storage.write(std::move(writing.printed));
+        if (writing.numberOfPixelsBottom) storage.saveNumberOfPixelsBottom(*writing.numberOfPixelsBottom);
+    });
+}
+
+bool Saver::isWritten(bool tell) {
+    if (!writing_) return true;
+    if (!context_.platform.background().isIdle()) return false;
+    const auto written = std::move(writing_);
+    if (!tell) return true;
     reportSetAside();
+    if (written->error) reportFailedSave(report(texts::couldNotSave, "", written->error));
+    return true;
+}
+
+// Nothing can be told any more.
+void Saver::saveWhatWaits() {
+    context_.platform.background().finish();
+    std::ignore = isWritten(false);
+    if (!std::exchange(isWaiting_, false)) return;
+    std::ignore = storage_.save(context_.myData, std::exchange(pending_, {}));
+    if (numberOfPixelsBottom_) storage_.saveNumberOfPixelsBottom(*std::exchange(numberOfPixelsBottom_, {}));
 }
 
 void Saver::exportAllData() {
     Platform& platform = context_.platform;
+    // The storage serves one thread at a time.
+    platform.background().finish();
+    std::ignore = isWritten(true);
     const auto failure = storage_.saveExport(context_.myData);
     reportSetAside();
     if (failure) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -12,15 +14,16 @@
 
 namespace varuno::shell {
 
-// Past the frame that answers the change. While something moves on screen the save waits for it to end, a
-// frame at a time, but never longer than that in all.
-inline constexpr Milliseconds saveDelay = 20ms;
-inline constexpr Milliseconds longestSaveDelay = 200ms;
+// A change is printed at the frame after it, whatever moves on screen, and written on the background thread,
+// so that neither the answer to a touch nor a tween waits for the disk. A save that follows one still on its
+// way waits for it, looking again every `checkPeriod`.
+inline constexpr Milliseconds saveDelay = framePeriod;
+inline constexpr Milliseconds checkPeriod = 2ms;
 
 class Saver {
 public:
     // The storage may have read its files ahead.
-    Saver(const Context& context, Storage storage) : context_(context), storage_(std::move(storage)) {}
+    Saver(const Context& context, Storage storage);
 
     Saver(const Saver&) = delete;
     Saver& operator=(const Saver&) = delete;
@@ -29,8 +32,7 @@ public:
 
     // False when a file cannot be read: the app then tells it, writes nothing and closes.
     bool load();
-    // The files are written after the frame that shows the change, together with those of any change made
-    // meanwhile, so that the answer to a touch is not held up by printing the store.
+    // The files go together with those of any change made until the save begins.
     void save(Files files);
     void saveNumberOfPixelsBottom(double number);
 
@@ -38,22 +40,38 @@ public:
     void exportAllData();
 
 private:
+    // What the background thread writes; the main thread reads it once the thread is idle.
+    struct Writing {
+        Storage::Printed printed;
+        std::optional<double> numberOfPixelsBottom;
+        std::error_code error{};
+    };
+
     // `detail` is a list of file names, or empty.
     Alert report(const Phrase& what, const std::string& detail, std::error_code error) const;
     Alert report(const Phrase& what, const std::vector<MovedFile>& files) const;
     Alert alertIn(const std::function<std::string(Language)>& messageIn) const;
     void reportSetAside();
     void reportFailedSave(Alert alert);
-    void saveWhenStill();
-    void savePending();
+    Timers& timers() const { return context_.platform.stage().timers(); }
+    void waitForTheFrame();
+    void checkSoon(Milliseconds delay);
+    void check();
+    void begin();
+    // Whether the save on its way is done; a failure is told if `tell`.
+    bool isWritten(bool tell);
+    void saveWhatWaits();
 
     const Context& context_;
     Storage storage_;
     Lifetime lifetime_;
-    // One save at a time, always of the latest store, so that none overtakes another.
+    // One save at a time, each of the latest store, so that none overtakes another.
+    std::unique_ptr<Writing> writing_;
+    bool isWaiting_ = false;
+    Milliseconds dueAt_{};
     Files pending_;
-    bool saveScheduled_ = false;
-    Milliseconds firstChangeAt_{};
+    std::optional<double> numberOfPixelsBottom_;
+    bool checkScheduled_ = false;
     // A change saves again as it rebuilds the pages, and must not fail with an alert for each.
     bool failureOnScreen_ = false;
 };

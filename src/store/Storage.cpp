@@ -104,16 +104,22 @@ LoadReport Storage::load(MyData& myData, const ScreenMetrics& screen, DateParts 
     return report;
 }
 
-std::error_code Storage::save(const MyData& myData, Files files) {
-    if (writingForbidden_) return writingForbidden_;
+Storage::Printed Storage::print(const MyData& myData, Files files) {
+    if (writingForbidden_) return {{}, {}, writingForbidden_};
     unsaved_ |= files;
     const Files toSave = keptDayLists_.savedWith(unsaved_);
-    std::vector<FileDigest> digests;
-    std::vector<FileContent> contents = unsavedContents(myData, toSave, digests);
+    std::vector<FileContent> contents = unsavedContents(myData, toSave);
     if (isAnyLongerThan(contents, documents_.sizeLimit()))
-        return std::make_error_code(std::errc::file_too_large);
-    if (const auto error = keptDayLists_.keepBefore(documents_, toSave, setAside_)) return error;
-    unsaved_ = toSave;
+        return {{}, {}, std::make_error_code(std::errc::file_too_large)};
+    return {std::move(contents), toSave, {}};
+}
+
+std::error_code Storage::write(Printed printed) {
+    if (printed.error) return printed.error;
+    if (const auto error = keptDayLists_.keepBefore(documents_, printed.files, setAside_)) return error;
+    unsaved_ = printed.files;
+    std::vector<FileContent>& contents = printed.contents;
+    const std::vector<FileDigest> digests = dropWhatIsOnDisk(contents);
     // A failed save may or may not have been committed.
     for (const FileContent& content : contents) onDisk_.erase(content.name);
     if (const auto error = atomicFiles_.replace(contents)) return error;
@@ -212,22 +218,28 @@ void Storage::moveAside(const DamagedFile& file, LoadReport& report) {
     }
 }
 
-// Gives the digest of each content alongside.
-std::vector<FileContent> Storage::unsavedContents(const MyData& myData, Files files,
-                                                  std::vector<FileDigest>& digests) {
+std::vector<FileContent> Storage::unsavedContents(const MyData& myData, Files files) const {
     std::vector<FileContent> contents = unusedFilesToCreate_;
-    for (const FileContent& content : contents) digests.push_back(digestOf(content.bytes));
     for (const File file : everyFile) {
         if (!files.contains(file)) continue;
         const auto onDisk = onDisk_.find(nameOf(file));
-        const bool isKnown = onDisk != onDisk_.end();
-        std::string bytes = toJson(myData, file, isKnown ? onDisk->second.size : 0);
-        const FileDigest digest = digestOf(bytes);
-        if (isKnown && onDisk->second == digest) continue;
-        contents.push_back({nameOf(file), std::move(bytes)});
-        digests.push_back(digest);
+        contents.push_back(
+            {nameOf(file), toJson(myData, file, onDisk != onDisk_.end() ? onDisk->second.size : 0)});
     }
     return contents;
+}
+
+// Gives the digests of the contents that are left, in their order.
+std::vector<FileDigest> Storage::dropWhatIsOnDisk(std::vector<FileContent>& contents) const {
+    std::vector<FileDigest> digests;
+    std::erase_if(contents, [&](const FileContent& content) {
+        const FileDigest digest = digestOf(content.bytes);
+        const auto onDisk = onDisk_.find(content.name);
+        if (onDisk != onDisk_.end() && onDisk->second == digest) return true;
+        digests.push_back(digest);
+        return false;
+    });
+    return digests;
 }
 
 }  // namespace varuno

@@ -51,10 +51,25 @@ public:
     // a missing stored day.
     LoadReport load(MyData& myData, const ScreenMetrics& screen, DateParts today);
 
+    // A save printed and not yet written: nothing of myData, so it may be written on another thread.
+    struct Printed {
+        std::vector<FileContent> contents;
+        Files files;
+        std::error_code error;
+    };
+
     // One atomic, durable change. Files whose bytes are already on disk are not written again, so naming
     // too many costs only their printing. After a failure the files go with the next save, whichever it is.
     // A file that would pass the size limit, and so could not be read again, is not written, nor any other.
-    [[nodiscard]] std::error_code save(const MyData& myData, Files files);
+    [[nodiscard]] std::error_code save(const MyData& myData, Files files) {
+        return write(print(myData, files));
+    }
+
+    // The two halves of a save. Printing reads myData, so it runs where myData changes. Writing touches only
+    // the files and this storage, so it may run on another thread, as long as nothing else uses the storage
+    // meanwhile; each printing must be written before the next is made.
+    Printed print(const MyData& myData, Files files);
+    [[nodiscard]] std::error_code write(Printed printed);
 
     // What the saves since the last call found in the way and set aside.
     std::vector<MovedFile> takeSetAside();
@@ -84,8 +99,8 @@ private:
     std::optional<std::string> readFile(std::string_view name, LoadReport& report,
                                         std::vector<DamagedFile>& damaged, Accepts accepts);
     void moveAside(const DamagedFile& file, LoadReport& report);
-    std::vector<FileContent> unsavedContents(const MyData& myData, Files files,
-                                             std::vector<FileDigest>& digests);
+    std::vector<FileContent> unsavedContents(const MyData& myData, Files files) const;
+    std::vector<FileDigest> dropWhatIsOnDisk(std::vector<FileContent>& contents) const;
 
     Documents& documents_;
     AtomicFiles atomicFiles_;

@@ -70,10 +70,10 @@ TEST(Exporting, TheShareSheetCopiesAnExportOfAnySize) {
     Phone phone;
     phone.addLesson("History", "Revolution", {20, 12, 2026});
     phone.open(MenuRow::Export);
-    std::filesystem::resize_file(phone.documents().pathOf(exportFileName), Documents::largestFile + 1);
+    std::filesystem::resize_file(phone.documents().pathOf(exportFileName), Documents::largestStream + 1);
     saveCopyAs(phone, "copy.txt");
     EXPECT_FALSE(phone.alert());
-    EXPECT_EQ(std::filesystem::file_size(phone.documents().pathOf("copy.txt")), Documents::largestFile + 1);
+    EXPECT_EQ(std::filesystem::file_size(phone.documents().pathOf("copy.txt")), Documents::largestStream + 1);
 }
 
 TEST(Exporting, WithoutATopicTheSheetOpensAndAMissingFileIsReported) {

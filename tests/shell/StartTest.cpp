@@ -2,7 +2,12 @@
 #include <QWidget>
 #include <filesystem>
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
 #include "common/Palette.h"
+#include "newlesson/Form.h"
 #include "shell/Saver.h"
 #include "support/Phone.h"
 #include "support/Records.h"
@@ -171,7 +176,7 @@ TEST(Saving, AFailureOfTheSaveThatFollowsTheFrameIsTold) {
     phone.touch(125, 525);
     EXPECT_TRUE(phone.shows("tick.png"));
     EXPECT_FALSE(phone.alert());
-    phone.wait(shell::saveDelay);
+    phone.wait(shell::saveDelay + shell::checkPeriod);
     EXPECT_THAT(phone.answer("OK").message, HasSubstr("the storage is full"));
     EXPECT_EQ(phone.saved(), phone.unticked);
 }
@@ -191,15 +196,75 @@ TEST(Saving, QuickChangesReachTheDiskInTheirOrder) {
     EXPECT_EQ(dayLists(phone.saved()), "Anatomy(Heart#1x Lungs#2x) | Anatomy(Heart#1>1x Lungs#2>2x)");
 }
 
-// Printing the store would cost a sliding menu frames, but a change is never left unsaved for long.
-TEST(Saving, ASaveWaitsWhileTheSideMenuSlidesButNotForLong) {
+// Whatever moves on screen, a kill or a power cut costs at most the change of the last frame.
+TEST(Saving, AChangeIsOnItsWayToTheDiskAtTheFrameAfterItWhateverMoves) {
+    {
+        SCOPED_TRACE("a tick as the side menu slides in");
+        PhoneWithALesson phone;
+        phone.touch(125, 525);
+        phone.touch(phone.find("Deploy.png").centre().x, phone.find("Deploy.png").centre().y);
+        phone.wait(shell::saveDelay);
+        EXPECT_EQ(dayLists(phone.saved()), "Anatomy(Heart#1x) | Anatomy(Heart#1>1x)");
+    }
+    struct Case {
+        std::string trace, topic;
+    };
+    for (const Case& added : {Case{"an addition as the colour picker rises", "Law"},
+                              Case{"an addition as its note fades in", "Anatomy"}}) {
+        SCOPED_TRACE(added.trace);
+        Form phone;
+        phone.startWith("Anatomy", "Heart");
+        phone.fill({added.topic, "Lungs"});
+        phone.click(okButton);
+        phone.wait(shell::saveDelay);
+        EXPECT_THAT(outline(phone.saved().work.topic), HasSubstr("Lungs"));
+        phone.settle();
+        EXPECT_TRUE(phone.shows("Select a color for this topic") || phone.shows("Lesson added"));
+    }
+}
+
+// A kill at any operation of a save, while the side menu slides, leaves the state before the change or after
+// it; once the save that began at the next frame is through, the state after.
+TEST(Saving, AKillLeavesTheChangeWholeOrNotAtAllAndAfterAFrameWhole) {
+    const std::string ticked = "Anatomy(Heart#1x) | Anatomy(Heart#1>1x)";
+    for (std::size_t changes = 0;; ++changes) {
+        SCOPED_TRACE(testing::Message() << "killed after " << changes << " changes");
+        PhoneWithALesson phone;
+        const std::string unticked = dayLists(phone.saved());
+        phone.killAfter(changes);
+        phone.touch(125, 525);
+        phone.touch(phone.find("Deploy.png").centre().x, phone.find("Deploy.png").centre().y);
+        phone.wait(shell::saveDelay);
+        const bool isThrough = !phone.wasKilled();
+        phone.restartAfterAKill();
+        const std::string lists = dayLists(phone.saved());
+        if (isThrough) {
+            EXPECT_EQ(lists, ticked);
+            break;
+        }
+        EXPECT_THAT(lists, testing::AnyOf(unticked, ticked));
+    }
+}
+
+// As Qt ends the process when the display goes away: exit() between two events. The process that exits
+// tells what its file holds, as it stands on the disk.
+TEST(Saving, ASaveStillWaitingIsMadeWhenTheProcessEndsAtOnce) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     PhoneWithALesson phone;
-    phone.touch(125, 525);
-    phone.touch(phone.find("Deploy.png").centre().x, phone.find("Deploy.png").centre().y);
-    phone.wait(shell::saveDelay + 1ms);
-    EXPECT_EQ(phone.saved(), phone.unticked);
-    phone.wait(shell::longestSaveDelay - shell::saveDelay);
-    EXPECT_EQ(dayLists(phone.saved()), "Anatomy(Heart#1x) | Anatomy(Heart#1>1x)");
+    const Lifetime afterTheApp;
+    phone.stage().atExit(afterTheApp, [&] {
+        std::fputs(phone.file("workForToday.json").c_str(), stderr);
+        std::filesystem::remove_all(phone.documents().pathOf(""));
+    });
+    EXPECT_EXIT(
+        {
+            phone.touch(125, 525);
+            std::exit(1);
+        },
+        testing::ExitedWithCode(1), HasSubstr(R"("ticked":"true")"));
+    // Halfway through an event the store may be half changed, and nothing is said.
+    EXPECT_EXIT(phone.stage().runEvent([] { std::exit(1); }), testing::ExitedWithCode(1),
+                Not(HasSubstr("ticked")));
 }
 
 TEST(Saving, DamagedFilesAreNamedInOneAlertAndTheAppStarts) {

@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <tuple>
 #include <utility>
@@ -65,11 +66,17 @@ class Handset::Folder : private QTemporaryDir, public Documents {
 public:
     Folder() : Documents(path().toStdString()) {}
 
-    using Documents::remove;
-
     std::error_code write(std::string_view name, std::string_view bytes) override {
-        return failure ? failure : Documents::write(name, bytes);
+        if (failure) return failure;
+        return isAlive() ? Documents::write(name, bytes) : killed;
     }
+    std::error_code rename(std::string_view from, std::string_view to) override {
+        return isAlive() ? Documents::rename(from, to) : killed;
+    }
+    std::error_code remove(std::string_view name) override {
+        return isAlive() ? Documents::remove(name) : killed;
+    }
+    std::error_code flush() override { return isAlive() ? Documents::flush() : killed; }
     std::error_code read(std::string_view name, std::string& bytes) const override {
         return name == unreadable ? readFailure : Documents::read(name, bytes);
     }
@@ -77,12 +84,28 @@ public:
     std::error_code failure;
     std::string unreadable;
     std::error_code readFailure;
+    std::optional<std::size_t> changesLeft;
+    bool wasKilled = false;
+
+private:
+    bool isAlive() {
+        if (!changesLeft) return true;
+        if (*changesLeft > 0) return --*changesLeft, true;
+        wasKilled = true;
+        return false;
+    }
+
+    const std::error_code killed = std::make_error_code(std::errc::io_error);
 };
 
 Handset::Handset(const Display& display, std::string storeName)
     : display_(display), grid_(display), storeName_(std::move(storeName)) {
     startQt();
     folder_ = std::make_unique<Folder>();
+    // The background's work takes no time either: a job begun at a wake is done by the next one.
+    clock_.beforeEachWake([this] {
+        if (isInStep_) platform_->background().finish();
+    });
     powerCycle();
 }
 
@@ -102,6 +125,7 @@ QWidget& Handset::window() const {
 
 void Handset::wait(Milliseconds duration) {
     clock_.advance(duration);
+    if (isInStep_) platform_->background().finish();
     deleteWhatWasLeftForLater();
 }
 
@@ -226,6 +250,7 @@ Documents& Handset::documents() const {
 }
 
 std::string Handset::file(std::string_view name) const {
+    platform_->background().finish();
     std::string bytes;
     return documents().read(name, bytes) ? "" : bytes;
 }
@@ -241,7 +266,24 @@ void Handset::failReads(std::string_view name, std::error_code error) {
 }
 
 void Handset::failWrites(std::error_code error) {
+    platform_->background().finish();
     folder_->failure = error;
+}
+
+void Handset::killAfter(std::size_t changes) {
+    platform_->background().finish();
+    folder_->changesLeft = changes;
+    folder_->wasKilled = false;
+}
+
+bool Handset::wasKilled() const {
+    platform_->background().finish();
+    return folder_->wasKilled;
+}
+
+void Handset::revive() {
+    platform_->background().finish();
+    folder_->changesLeft.reset();
 }
 
 }  // namespace varuno::test

@@ -50,8 +50,10 @@ public:
     const Grid& grid() const { return grid_; }
     QWidget& window() const;
 
-    // Time stands still except in wait() and in the gestures that say so.
+    // Time stands still except in wait() and in the gestures that say so. What the app does in the
+    // background is done by the next wake, unless it runs free, as a benchmark lets it.
     void wait(Milliseconds duration);
+    void letTheBackgroundRunFree() { isInStep_ = false; }
     // Long enough for any animation or busy overlay, but not for the note of an added lesson to fade.
     void settle() { wait(700ms); }
     DateParts today() const { return clock_.today(); }
@@ -107,6 +109,11 @@ public:
     void failReads(std::string_view name, std::error_code error);
     // Puts a file in the documents folder as another program would, in place of any of that name.
     void putFile(std::string_view name, std::string_view bytes) const;
+    // As if the app were killed once that many more changes reached the folder: every change after that
+    // fails, until revive(). Tells whether one did.
+    void killAfter(std::size_t changes);
+    bool wasKilled() const;
+    void revive();
 
 protected:
     // Closes the window and opens a blank one, on the same documents.
@@ -125,6 +132,7 @@ private:
     std::unique_ptr<Folder> folder_;
     std::unique_ptr<Platform> platform_;
     Point finger_;
+    bool isInStep_ = true;
 };
 
 }  // namespace varuno::test

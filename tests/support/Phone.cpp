@@ -52,6 +52,14 @@ void Phone::restart() {
     settle();
 }
 
+void Phone::restartAfterAKill() {
+    killAfter(0);
+    app_.reset();
+    revive();
+    powerCycle();
+    restart();
+}
+
 void Phone::restartOn(DateParts date) {
     setDate(date);
     restart();

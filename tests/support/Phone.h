@@ -53,6 +53,8 @@ public:
     void launch();
     void restart();
     void restartOn(DateParts date);
+    // Ends the app as a kill would, with nothing of its closing on the disk, and starts it again.
+    void restartAfterAKill();
 
     // The running app's.
     const Context& context() const;

@@ -1,0 +1,187 @@
+// A save beside what moves on screen: the longest turn of the event loop from a touch until its change is on
+// disk, the time that takes, and the peak memory over a launch and a round of changes.
+#include <fcntl.h>
+#include <malloc.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+#include <thread>
+
+#include "Student.h"
+#include "Targets.h"
+#include "browser/Screens.h"
+#include "common/Overlays.h"
+
+namespace varuno::test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr Milliseconds longestWait = 2000ms;
+// The note of an added lesson has faded by then.
+constexpr Milliseconds restAfterAnAddition = 2000ms;
+constexpr const char* reportVariable = "VARUNO_ROUND_REPORT";
+constexpr const char* storeVariable = "VARUNO_ROUND_STORE";
+
+struct Turns {
+    double longest = 0;
+    double toDisk = 0;
+};
+
+// Renamed into place by the save that commits the change.
+ino_t inodeOf(const std::filesystem::path& file) {
+    struct stat status {};
+    return stat(file.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The virtual clock follows the real one, a turn of the loop each millisecond, so that the save runs beside
+// the turns as on the phone. The note of the lesson fades in meanwhile.
+Turns addBesideTheTurns(Student& phone) {
+    phone.fillInLesson(phone.myData().work.topic.front().name);
+    const auto work = phone.documents().pathOf("work.json");
+    const ino_t before = inodeOf(work);
+    Turns turns;
+    const auto touched = Clock::now();
+    turns.longest = secondsOf([&] {
+        phone.pressOk();
+        Phone::paint();
+    });
+    for (auto last = touched; turns.toDisk == 0;) {
+        std::this_thread::sleep_for(1ms);
+        const auto step = std::chrono::duration_cast<Milliseconds>(Clock::now() - last);
+        last += step;
+        turns.longest = std::max(turns.longest, secondsOf([&] {
+                                     phone.wait(step);
+                                     Phone::paint();
+                                 }));
+        if (inodeOf(work) != before) turns.toDisk = secondsSince(touched);
+        if (last - touched > longestWait) throw std::runtime_error("The change never reached the disk");
+    }
+    phone.wait(restAfterAnAddition);
+    return turns;
+}
+
+void holdTurns(benchmark::State& state, int lessons, double limit, double Turns::*figure) {
+    Student phone(lessons, decade);
+    holdToMilliseconds(state, limit, [&] { return addBesideTheTurns(phone).*figure; });
+}
+
+void longestTurnWhileASaveRuns(benchmark::State& state, int lessons, double limit) {
+    holdTurns(state, lessons, limit, &Turns::longest);
+}
+BENCHMARK_CAPTURE(longestTurnWhileASaveRuns, 10000, 10'000, 33)->Apply(timedBySteps);
+BENCHMARK_CAPTURE(longestTurnWhileASaveRuns, 50000, 50'000, 50)->Apply(timedBySteps);
+
+void changeOnDiskAfterTheTouch(benchmark::State& state, int lessons, double limit) {
+    holdTurns(state, lessons, limit, &Turns::toDisk);
+}
+BENCHMARK_CAPTURE(changeOnDiskAfterTheTouch, 10000, 10'000, 50)->Apply(timedBySteps);
+
+// The screens of the lessons, as the benchmarks of the browser open them.
+void show(Phone& phone, void (*open)(const Context&)) {
+    phone.stage().runEvent([&] { open(phone.context()); });
+}
+
+void enter(Phone& phone, Point modifyButton, const std::string& text) {
+    phone.tap(modifyButton);
+    phone.type(phone.fields().at(0), text);
+    phone.tap("OK");
+    phone.settle();
+}
+
+// An addition, a topic renamed and recoloured, a lesson moved and one deleted.
+void playARound(Student& phone) {
+    phone.fillInLesson(phone.myData().work.topic.front().name);
+    phone.pressOk();
+    phone.wait(restAfterAnAddition);
+    phone.open(MenuRow::Lessons);
+    show(phone, [](const Context& context) { browser::allTheLessons(context); });
+    enter(phone, {880, 350}, "Renamed");
+    phone.tap(200, 350);
+    phone.tap(455, 900);
+    phone.tap("OK");
+    show(phone, [](const Context& context) { browser::modifyLesson(context, {0, 0}); });
+    enter(phone, {825, 240}, phone.myData().work.topic.at(1).name);
+    show(phone, [](const Context& context) { browser::allTheLessonsToModify(context, 0); });
+    phone.tap(30, 250);
+    phone.tap("Delete");
+    phone.answer("Yes");
+    phone.settle();
+}
+
+double peakMegabytesOfThisProcess() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    }
+    throw std::runtime_error("No VmHWM");
+}
+
+// In the process that the benchmark below starts, from a launch on the store's files: the app of a first
+// run has made its files, which the store's then replace.
+void reportThePeakOfARound(const std::filesystem::path& store, const char* report) {
+    Student phone({.experience = Experience::FirstStart});
+    const auto folder = phone.documents().pathOf("");
+    for (const auto& file : std::filesystem::directory_iterator(store)) {
+        std::filesystem::copy_file(file, folder / file.path().filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    malloc_trim(0);
+    // The peak starts again from what the process holds.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    phone.restart();
+    phone.showPage(HomePage::NewLesson);
+    playARound(phone);
+    std::ofstream(report) << peakMegabytesOfThisProcess();
+}
+
+// In a process of its own, so that the other benchmarks do not count.
+double peakMegabytesOfARoundApart(const std::string& name, const std::filesystem::path& store) {
+    const std::string report = std::filesystem::temp_directory_path() / ("round-" + std::to_string(getpid()));
+    std::string filter = "--benchmark_filter=^" + name + "/";
+    std::string program = "/proc/self/exe";
+    const std::array<char*, 3> arguments{program.data(), filter.data(), nullptr};
+    setenv(reportVariable, report.c_str(), 1);
+    setenv(storeVariable, store.c_str(), 1);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, program.c_str(), &quiet, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    unsetenv(reportVariable);
+    unsetenv(storeVariable);
+    if (spawned != 0) throw std::runtime_error("Cannot start the round");
+    waitpid(child, nullptr, 0);
+    double megabytes = 0;
+    if (!(std::ifstream(report) >> megabytes)) throw std::runtime_error("The round gave no figure");
+    std::filesystem::remove(report);
+    return megabytes;
+}
+
+void peakMemoryAfterARound(benchmark::State& state, int lessons, double limit) {
+    for (auto _ : state) {
+        if (const char* report = std::getenv(reportVariable)) {
+            reportThePeakOfARound(std::getenv(storeVariable), report);
+            continue;
+        }
+        const Student prepared(lessons, decade);
+        const double megabytes = peakMegabytesOfARoundApart(
+            "peakMemoryAfterARound/" + std::to_string(lessons), prepared.documents().pathOf(""));
+        labelWithTarget(state, megabytes, limit, " MB");
+    }
+}
+BENCHMARK_CAPTURE(peakMemoryAfterARound, 10000, 10'000, 60)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(peakMemoryAfterARound, 50000, 50'000, 100)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace varuno::test

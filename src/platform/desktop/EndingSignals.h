@@ -1,0 +1,34 @@
+// Turns the signals by which a desktop asks a program to end into an ordinary close of the app: SIGTERM at
+// logout and shutdown, SIGINT on Ctrl-C, SIGHUP when its terminal closes.
+#pragma once
+
+#include <QSocketNotifier>
+#include <array>
+#include <csignal>
+#include <functional>
+#include <memory>
+
+namespace varuno {
+
+class EndingSignals {
+public:
+    // Catches them from now on, but for one ignored from the start; one that comes before listen() waits
+    // for it.
+    EndingSignals();
+    EndingSignals(const EndingSignals&) = delete;
+    EndingSignals& operator=(const EndingSignals&) = delete;
+    ~EndingSignals();
+
+    // Once the application exists. `end` runs in the event loop, never within the signal itself.
+    void listen(std::function<void()> end);
+
+private:
+    void heard();
+
+    std::array<int, 2> pipe_{-1, -1};
+    std::array<struct sigaction, 3> previous_{};
+    std::unique_ptr<QSocketNotifier> notifier_;
+    std::function<void()> end_;
+};
+
+}  // namespace varuno
