@@ -5,13 +5,13 @@
 
 #include "SampleData.h"
 #include "Targets.h"
-#include "store/AtomicFiles.h"
 #include "store/Calendar.h"
 #include "store/DayEntries.h"
 #include "store/JEdits.h"
-#include "store/Json.h"
 #include "store/Rollover.h"
-#include "store/Storage.h"
+#include "store/disk/AtomicFiles.h"
+#include "store/disk/Storage.h"
+#include "store/json/Json.h"
 
 namespace varuno {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "platform/Colour.h"
 #include "platform/Group.h"
-#include "store/Files.h"
+#include "store/disk/Files.h"
 
 namespace varuno {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/Context.h"
-#include "store/Storage.h"
+#include "store/disk/Storage.h"
 
 namespace varuno::shell {
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "platform/DateParts.h"
-#include "store/Files.h"
 #include "store/MyData.h"
+#include "store/disk/Files.h"
 
 namespace varuno {
 

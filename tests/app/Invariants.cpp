@@ -8,8 +8,8 @@
 #include "platform/Shape.h"
 #include "platform/TextField.h"
 #include "store/JEdits.h"
-#include "store/Json.h"
 #include "store/Names.h"
+#include "store/json/Json.h"
 
 namespace varuno::test {
 namespace {

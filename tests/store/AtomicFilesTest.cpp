@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "store/AtomicFiles.h"
 #include "store/FakeDocuments.h"
+#include "store/disk/AtomicFiles.h"
 
 namespace varuno {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "platform/Documents.h"
 #include "store/BusyStore.h"
-#include "store/Storage.h"
+#include "store/disk/Storage.h"
 
 namespace varuno {
 

@@ -5,7 +5,7 @@
 
 #include "store/BusyStore.h"
 #include "store/FakeDocuments.h"
-#include "store/FileDigest.h"
+#include "store/disk/FileDigest.h"
 
 namespace varuno {
 namespace {

@@ -7,8 +7,8 @@
 #include <random>
 
 #include "store/BusyStore.h"
-#include "store/Json.h"
 #include "store/ReferenceJson.h"
+#include "store/json/Json.h"
 
 namespace varuno {
 namespace {

@@ -2,7 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "store/BusyStore.h"
-#include "store/Json.h"
+#include "store/json/Json.h"
 
 namespace varuno {
 namespace {

@@ -2,8 +2,8 @@
 #include <nlohmann/json.hpp>
 
 #include "store/BusyStore.h"
-#include "store/Json.h"
 #include "store/LessonForm.h"
+#include "store/json/Json.h"
 
 namespace varuno {
 namespace {

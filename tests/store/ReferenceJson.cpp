@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "store/Calendar.h"
-#include "store/JsonText.h"
-#include "store/RecordMembers.h"
+#include "store/json/JsonText.h"
+#include "store/json/RecordMembers.h"
 
 namespace varuno {
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "store/Calendar.h"
-#include "store/JsonText.h"
-#include "store/RecordMembers.h"
+#include "store/json/JsonText.h"
+#include "store/json/RecordMembers.h"
 
 namespace varuno {
 namespace {

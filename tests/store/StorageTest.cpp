@@ -7,9 +7,9 @@
 #include "store/Export.h"
 #include "store/FakeDocuments.h"
 #include "store/JEdits.h"
-#include "store/Json.h"
 #include "store/LessonEdits.h"
 #include "store/LessonForm.h"
+#include "store/json/Json.h"
 
 namespace varuno {
 namespace {

@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "shell/App.h"
-#include "store/Json.h"
 #include "store/TopicEdits.h"
+#include "store/json/Json.h"
 #include "support/Records.h"
 
 namespace varuno::test {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "store/Calendar.h"
-#include "store/Defaults.h"
 #include "store/LessonForm.h"
 #include "store/MyData.h"
 #include "store/Rollover.h"
+#include "store/disk/Defaults.h"
 
 namespace varuno {
 

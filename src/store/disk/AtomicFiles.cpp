@@ -1,4 +1,4 @@
-#include "store/AtomicFiles.h"
+#include "store/disk/AtomicFiles.h"
 
 #include <tuple>
 #include <utility>

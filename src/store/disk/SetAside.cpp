@@ -1,4 +1,4 @@
-#include "store/SetAside.h"
+#include "store/disk/SetAside.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "store/FileDigest.h"
+#include "store/disk/FileDigest.h"
 
 #include <bit>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "store/KeptDayLists.h"
+#include "store/disk/KeptDayLists.h"
 
 #include <optional>
 #include <tuple>

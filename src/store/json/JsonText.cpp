@@ -1,4 +1,4 @@
-#include "store/JsonText.h"
+#include "store/json/JsonText.h"
 
 #include <array>
 #include <bit>

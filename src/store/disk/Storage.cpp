@@ -1,4 +1,4 @@
-#include "store/Storage.h"
+#include "store/disk/Storage.h"
 
 #include <algorithm>
 #include <iterator>
@@ -8,11 +8,11 @@
 #include <utility>
 
 #include "store/Consistency.h"
-#include "store/Defaults.h"
 #include "store/Export.h"
-#include "store/Json.h"
-#include "store/JsonText.h"
-#include "store/RecordMembers.h"
+#include "store/disk/Defaults.h"
+#include "store/json/Json.h"
+#include "store/json/JsonText.h"
+#include "store/json/RecordMembers.h"
 
 namespace varuno {
 namespace {

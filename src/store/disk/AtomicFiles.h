@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/Documents.h"
-#include "store/RetriedReads.h"
-#include "store/SetAside.h"
+#include "store/disk/RetriedReads.h"
+#include "store/disk/SetAside.h"
 
 namespace varuno {
 

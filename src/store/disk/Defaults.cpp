@@ -1,8 +1,8 @@
-#include "store/Defaults.h"
+#include "store/disk/Defaults.h"
 
 #include <array>
 
-#include "store/JsonText.h"
+#include "store/json/JsonText.h"
 
 namespace varuno {
 namespace {

@@ -1,4 +1,4 @@
-#include "store/Files.h"
+#include "store/disk/Files.h"
 
 #include <cstddef>
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <type_traits>
 
-#include "store/Files.h"
 #include "store/MyData.h"
+#include "store/disk/Files.h"
 
 namespace varuno {
 

@@ -10,11 +10,11 @@
 
 #include "platform/DateParts.h"
 #include "platform/Documents.h"
-#include "store/AtomicFiles.h"
-#include "store/FileDigest.h"
-#include "store/Files.h"
-#include "store/KeptDayLists.h"
 #include "store/MyData.h"
+#include "store/disk/AtomicFiles.h"
+#include "store/disk/FileDigest.h"
+#include "store/disk/Files.h"
+#include "store/disk/KeptDayLists.h"
 
 namespace varuno {
 

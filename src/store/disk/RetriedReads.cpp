@@ -1,4 +1,4 @@
-#include "store/RetriedReads.h"
+#include "store/disk/RetriedReads.h"
 
 #include <algorithm>
 #include <array>

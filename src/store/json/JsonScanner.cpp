@@ -1,4 +1,4 @@
-#include "store/JsonScanner.h"
+#include "store/json/JsonScanner.h"
 
 #include <locale.h>
 #include <algorithm>
@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "store/JsonText.h"
+#include "store/json/JsonText.h"
 
 namespace varuno {
 namespace {

@@ -16,10 +16,10 @@
 #include <locale.h>
 
 #include "store/Calendar.h"
-#include "store/Json.h"
-#include "store/JsonScanner.h"
-#include "store/JsonText.h"
-#include "store/RecordMembers.h"
+#include "store/json/Json.h"
+#include "store/json/JsonScanner.h"
+#include "store/json/JsonText.h"
+#include "store/json/RecordMembers.h"
 
 namespace varuno {
 namespace {

@@ -1,4 +1,4 @@
-#include "store/Json.h"
+#include "store/json/Json.h"
 
 #include <algorithm>
 #include <array>
@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "store/Calendar.h"
-#include "store/JsonText.h"
-#include "store/RecordMembers.h"
+#include "store/json/JsonText.h"
+#include "store/json/RecordMembers.h"
 
 namespace varuno {
 namespace {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "platform/Documents.h"
-#include "store/AtomicFiles.h"
-#include "store/Files.h"
 #include "store/MyData.h"
-#include "store/SetAside.h"
+#include "store/disk/AtomicFiles.h"
+#include "store/disk/Files.h"
+#include "store/disk/SetAside.h"
 
 namespace varuno {
 

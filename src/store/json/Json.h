@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "store/Files.h"
 #include "store/MyData.h"
+#include "store/disk/Files.h"
 
 namespace varuno {
 
