@@ -80,6 +80,12 @@ Size Stage::measure(std::string_view text, int fontSize) {
     return {face.metrics.horizontalAdvance(toQt(text)), face.height};
 }
 
+Stage::Drawn Stage::drawn(std::string_view text, int fontSize) {
+    const auto& face = fonts_->face(fontSize);
+    const QRectF inked = face.metrics.tightBoundingRect(toQt(text));
+    return {face.metrics.ascent() + inked.top(), inked.height()};
+}
+
 void Stage::runEvent(const Action& event) {
     if (std::exchange(inEvent_, true)) return event();
     event();

@@ -46,6 +46,14 @@ public:
 
     // Of one line of text.
     Size measure(std::string_view text, int fontSize);
+    // What is drawn of one line of text, from the line's top: a line leaves room above and below its letters.
+    struct Drawn {
+        double top = 0;
+        double height = 0;
+    };
+    Drawn drawn(std::string_view text, int fontSize);
+    // Of all ten digits, so that it holds for any number.
+    Drawn digits(int fontSize) { return drawn("0123456789", fontSize); }
 
     // Everything from outside comes through here. After the event, what it removed is destroyed, the
     // native fields catch up with their groups, and the clock is set for the next timer.
