@@ -22,8 +22,8 @@ HintVeil::HintVeil(Group& page, const Context& context, Action onDismiss) : View
         });
 }
 
-Text& HintVeil::addHint(const HintText& hint, int fontSize) {
-    Text& text = addText(*this, {say(hint.phrase), grid_.at(hint.at), fontSize, palette::white, hint.anchor,
+Text& HintVeil::addHint(const HintText& hint, int fontSize, Group& group) {
+    Text& text = addText(group, {say(hint.phrase), grid_.at(hint.at), fontSize, palette::white, hint.anchor,
                                  grid_.x(hint.width), hint.align});
     return fitWrappedText(text, grid_.y(hint.height));
 }

@@ -22,7 +22,9 @@ public:
     // The veil has removed itself when `onDismiss` is called.
     HintVeil(Group& page, const Context& context, Action onDismiss);
 
-    Text& addHint(const HintText& hint, int fontSize);
+    Text& addHint(const HintText& hint, int fontSize) { return addHint(hint, fontSize, *this); }
+    // Into `group`, which lies elsewhere among the page's layers.
+    Text& addHint(const HintText& hint, int fontSize, Group& group);
     // In content units.
     void addRing(Point centre, double radius);
 };

@@ -2,9 +2,7 @@
 
 #include <numbers>
 
-#include "common/Fitting.h"
 #include "common/HintVeil.h"
-#include "common/Palette.h"
 #include "daily/Texts.h"
 #include "platform/Image.h"
 
@@ -49,14 +47,6 @@ void showRingHint(Group& page, const Context& context, Flag& isToBeShown, const 
     veil.addRing(context.grid.at(hint.centre), context.grid.y(hint.radius));
 }
 
-void writeWords(Group& words, HintVeil& veil, const Context& context, const HintText& hint) {
-    words.removeWith(veil);
-    const Grid& grid = context.grid;
-    fitWrappedText(addText(words, {context.say(hint.phrase), grid.at(hint.at), context.font(FontSize::size70),
-                                   palette::white, hint.anchor, grid.x(hint.width), hint.align}),
-                   grid.y(hint.height));
-}
-
 void drawArrow(Group& veil, Point at, double width, double rotation) {
     addImage(veil, {.name = "General White arrow.png", .at = at, .size = {width, 0}, .rotation = rotation});
 }
@@ -67,7 +57,8 @@ void showTickHint(Group& page, const Context& context, Group& words) {
     Flag& tuto2WFT = context.myData.work.tuto2WFT;
     if (!tuto2WFT.isTrue()) return;
     HintVeil& veil = addVeil(page, context, tuto2WFT);
-    writeWords(words, veil, context, tickHint.text);
+    words.removeWith(veil);
+    veil.addHint(tickHint.text, context.font(FontSize::size70), words);
     veil.addRing(context.grid.at(tickHint.centre), context.grid.y(tickHint.radius));
 }
 

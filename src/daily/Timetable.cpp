@@ -96,7 +96,7 @@ void Timetable::drawHours(const std::vector<Slot>& slots) {
     }
 }
 
-// The shortest come last, since their texts reach beyond them.
+// The shortest come last, in front of any longer one that they overlap.
 double Timetable::drawBoxes(std::vector<Slot> slots) {
     std::erase_if(slots, [](const Slot& slot) { return !slot.placement.hasBox(); });
     std::ranges::stable_sort(slots, {}, [](const Slot& slot) {

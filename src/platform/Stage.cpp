@@ -80,6 +80,17 @@ Size Stage::measure(std::string_view text, int fontSize) {
     return {face.metrics.horizontalAdvance(toQt(text)), face.height};
 }
 
+Stage::Drawn Stage::drawn(std::string_view text, int fontSize) {
+    const auto& face = fonts_->face(fontSize);
+    const QRectF inked = face.metrics.tightBoundingRect(toQt(text));
+    return {face.metrics.ascent() + inked.top(), inked.height()};
+}
+
+Stage::Drawn Stage::digits(int fontSize) {
+    if (const auto known = digits_.find(fontSize); known != digits_.end()) return known->second;
+    return digits_.emplace(fontSize, drawn("0123456789", fontSize)).first->second;
+}
+
 void Stage::runEvent(const Action& event) {
     if (std::exchange(inEvent_, true)) return event();
     event();

@@ -1,6 +1,7 @@
 // The screen: the display list, its window, and the frame that every event runs in.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string_view>
 #include <thread>
@@ -46,6 +47,14 @@ public:
 
     // Of one line of text.
     Size measure(std::string_view text, int fontSize);
+    // What is drawn of one line of text, from the line's top: a line leaves room above and below its letters.
+    struct Drawn {
+        double top = 0;
+        double height = 0;
+    };
+    Drawn drawn(std::string_view text, int fontSize);
+    // Of all ten digits, so that it holds for any number.
+    Drawn digits(int fontSize);
 
     // Everything from outside comes through here. After the event, what it removed is destroyed, the
     // native fields catch up with their groups, and the clock is set for the next timer.
@@ -88,6 +97,8 @@ private:
     std::vector<Handle<TextField>> fields_;
     std::vector<Follower> followers_;
     std::vector<Follower> lastWords_;
+    // By font size, as every box of a timetable asks.
+    std::map<int, Drawn> digits_;
     std::thread::id thread_ = std::this_thread::get_id();
     StatusBar statusBar_ = StatusBar::Hidden;
     bool inEvent_ = false;

@@ -8,8 +8,8 @@ namespace {
 constexpr double minuteHeight = 2.5;
 
 // The times' fonts, in units of the design grid, as the three screens fit them: 16, 22 and 33 pixels for the
-// large one on 540 by 960, 720 by 1280 and 1080 by 1920, and 14, 19 and 29 pixels for the small one. The
-// digits stand 0.72 of that tall.
+// large one on 540 by 960, 720 by 1280 and 1080 by 1920, and 14, 19 and 29 pixels for the small one, with
+// digits 0.72 of that tall, a little less than the screens draw them. The exact thresholds are pinned below.
 struct Screen {
     const char* name;
     double largeDigits;
@@ -70,6 +70,36 @@ TEST(BoxTimes, TwoLinesWhereverTheirDigitsDoNotTouchOneLineWhereTheNameKeepsItsW
                 EXPECT_DOUBLE_EQ(placed.firstY, height / 2) << label;
             }
         }
+    }
+}
+
+struct Threshold {
+    double boxHeight;
+    bool hasRoomForALine;
+    TimesForm form;
+};
+
+// Digits 24 high, so that two lines stand well apart from a gap of 3 between them.
+TEST(BoxTimes, EachFormHoldsExactlyUpToItsThreshold) {
+    using enum TimesForm;
+    constexpr double digits = 24;
+    constexpr double twoInsets = 50;
+    for (const Threshold& expected : {
+             Threshold{twoInsets + digits + 3, true, TwoLines},
+             Threshold{twoInsets + digits + 2.999, true, OneLine},
+             Threshold{twoInsets + digits + 2.999, false, TwoLines},
+             Threshold{twoInsets + digits + 0.001, false, TwoLines},
+             // The digits of the two lines would touch.
+             Threshold{twoInsets + digits, false, StartAlone},
+             Threshold{digits, true, OneLine},
+             Threshold{digits - 0.001, true, StartAlone},
+         }) {
+        const PlacedTimes placed = placeTimes({.boxHeight = expected.boxHeight,
+                                               .digitsHeight = digits,
+                                               .oneLineWidth = 200,
+                                               .oneLineRoom = expected.hasRoomForALine ? 200.0 : 199.0});
+        EXPECT_EQ(placed.form, expected.form)
+            << expected.boxHeight << (expected.hasRoomForALine ? "" : ", no room");
     }
 }
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "daily/Planner.h"
+#include "platform/Stage.h"
 
 namespace varuno::test {
 namespace {
@@ -14,16 +15,18 @@ bool isTime(const Seen& text) {
            text.text.find(':') != std::string::npos;
 }
 
-// Where the digits of a time stand in its line, as measured on the screen: the rest is leading.
-Box digitsOf(const Seen& time) {
-    constexpr double top = 0.24;
-    constexpr double bottom = 0.81;
-    return {time.box.left, time.box.top + top * time.box.height, time.box.width,
-            (bottom - top) * time.box.height};
+// What is drawn of a text, in design units: its line leaves room above and below its letters. A time is
+// taken by all ten digits, as its box is laid out.
+Box drawnOf(const Planner& phone, const Seen& text) {
+    const Stage::Drawn drawn =
+        isTime(text) ? phone.stage().digits(text.fontSize) : phone.stage().drawn(text.text, text.fontSize);
+    const double unit = phone.grid().y(1);
+    return {text.box.left, text.box.top + drawn.top / unit, text.box.width, drawn.height / unit};
 }
 
-bool covers(const Seen& first, const Seen& second) {
-    if (isTime(first) && isTime(second)) return digitsOf(first).overlaps(digitsOf(second));
+// Two times, or two names, by what is drawn of them; a name and a time by their whole lines.
+bool covers(const Planner& phone, const Seen& first, const Seen& second) {
+    if (isTime(first) == isTime(second)) return drawnOf(phone, first).overlaps(drawnOf(phone, second));
     return first.box.overlaps(second.box);
 }
 
@@ -37,14 +40,26 @@ std::vector<std::string> wordsInBoxesNoneCovering(const Planner& phone) {
     for (std::size_t i = 0; i < inBoxes.size(); ++i) {
         words.push_back(inBoxes[i].text);
         for (std::size_t j = i + 1; j < inBoxes.size(); ++j)
-            EXPECT_FALSE(covers(inBoxes[i], inBoxes[j])) << inBoxes[i].text << " " << inBoxes[j].text;
+            EXPECT_FALSE(covers(phone, inBoxes[i], inBoxes[j])) << inBoxes[i].text << " " << inBoxes[j].text;
     }
     return words;
 }
 
-// A name too low to read is left out, and the digits of both times fit in 10 minutes. At 30 minutes the large
-// times would nearly touch on two lines on most displays, so they stand on one; the display with insets has
-// more height to their size, and keeps them apart on two lines.
+void learn(Planner& phone, const std::vector<std::string>& names) {
+    phone.prepare([&](MyData& data) {
+        for (const std::string& name : names) test::addLesson(data, "Anatomy", name, daysAgo(2));
+    });
+}
+
+// Plans the slots on that day and shows its timetable.
+void showDay(Planner& phone, Day day, const std::vector<TimeSlot>& slots) {
+    phone.plan(day, slots);
+    if (day == Day::Tomorrow) phone.tap(520, 1870);
+}
+
+// The digits of both times fit in 10 minutes, and so does the name at the smallest size that can be read. At
+// 30 minutes the large times would nearly touch on two lines on most displays, so they stand on one; the
+// display with insets has more height to their size, and keeps them apart on two lines.
 TEST(Timetable, AShortBoxHasItsTimesOnOneLineOrItsStartAloneAndNoTextCoversAnother) {
     const std::vector<TimeSlot> slots{
         {"9", "00", "9", "10"}, {"10", "00", "10", "20"}, {"11", "00", "11", "30"}, {"12", "00", "12", "45"}};
@@ -56,10 +71,9 @@ TEST(Timetable, AShortBoxHasItsTimesOnOneLineOrItsStartAloneAndNoTextCoversAnoth
             SCOPED_TRACE(display.content.width);
             Planner phone({.display = display});
             phone.learnMany(4);
-            phone.plan(day, slots);
-            if (day == Day::Tomorrow) phone.tap(520, 1870);
-            std::vector<std::string> words{"9:00 - 9:10", "10:00 - 10:20", "Lesson 2", "Lesson 3",
-                                           "12:00",       "12:45",         "Lesson 4"};
+            showDay(phone, day, slots);
+            std::vector<std::string> words{"9:00 - 9:10", "Lesson 1", "10:00 - 10:20", "Lesson 2",
+                                           "Lesson 3",    "12:00",    "12:45",         "Lesson 4"};
             words.insert(words.end(), halfAnHour.begin(), halfAnHour.end());
             EXPECT_THAT(wordsInBoxesNoneCovering(phone), testing::UnorderedElementsAreArray(words));
             EXPECT_THAT(phone.find("10:00 - 10:20"), StartsAt(125, 600));
@@ -73,8 +87,7 @@ TEST(Timetable, ShortBoxesSideBySideKeepBothTimesOnOneLineClearOfTheirNames) {
     for (const Day day : {Day::Today, Day::Tomorrow}) {
         Planner phone;
         phone.learnMany(2);
-        phone.plan(day, {{"10", "00", "10", "30"}, {"10", "00", "10", "30"}});
-        if (day == Day::Tomorrow) phone.tap(520, 1870);
+        showDay(phone, day, {{"10", "00", "10", "30"}, {"10", "00", "10", "30"}});
         EXPECT_THAT(wordsInBoxesNoneCovering(phone),
                     testing::UnorderedElementsAre("10:00 - 10:30", "10:00 - 10:30", "Lesson 1", "Lesson 2"));
     }
@@ -89,15 +102,14 @@ TimeSlot slotOf(int start, int minutes) {
     return {std::to_string(start / 60), minute(start), std::to_string(end / 60), minute(end)};
 }
 
-// Short names and long ones in turn.
+// Short names, of one letter to a few, and long ones in turn.
 void learnNames(Planner& phone, int count) {
-    phone.prepare([&](MyData& data) {
-        const std::array<std::string, 3> shortNames{"Eyes", "Ears", "Skin"};
-        for (int i = 0; i < count; ++i) {
-            const std::string name = i % 2 ? "Cours numéro " + std::to_string(i) : shortNames.at(i / 2 % 3);
-            test::addLesson(data, "Anatomy", name, daysAgo(2));
-        }
-    });
+    const std::array<std::string, 5> shortNames{"Eyes", "A", "Ears", "Os", "Skin"};
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i)
+        names.push_back(i % 2 ? "Cours numéro " + std::to_string(i)
+                              : shortNames.at(i / 2 % shortNames.size()));
+    learn(phone, names);
 }
 
 // Slots of every length from 10 minutes to an hour: alone, one an hour; back to back, three in a row or two
@@ -131,8 +143,8 @@ std::pair<double, double> spanOf(const TimeSlot& slot, const std::vector<TimeSlo
     return {yOf(slot.start()), yOf(slot.end())};
 }
 
-// Each name within its box; both times of a box of half an hour or more, as they always showed, and on two
-// lines from 35 minutes on, where their digits stand well apart.
+// Each box has its name, within the box; both times of a box of half an hour or more, as they always showed,
+// and on two lines from 35 minutes on, where their digits stand well apart.
 void expectReadableBoxes(const Planner& phone, const std::vector<TimeSlot>& day) {
     std::multiset<std::string> times;
     std::multiset<std::string> linesOfTimes;
@@ -156,17 +168,21 @@ void expectReadableBoxes(const Planner& phone, const std::vector<TimeSlot>& day)
         if (minutes >= 30) take(times, end);
         if (minutes >= 35) take(linesOfTimes, end);
     }
+    std::size_t names = 0;
     for (const Seen& text : phone.texts()) {
         if (text.box.left < 100 || isTime(text) || text.box.top < 350 || text.box.bottom() > 1820) continue;
+        ++names;
         const auto box = std::ranges::find_if(day, [&](const TimeSlot& slot) {
             const auto [top, bottom] = spanOf(slot, day);
             return top < text.centre().y && text.centre().y < bottom;
         });
         ASSERT_NE(box, day.end()) << text.text;
         const auto [top, bottom] = spanOf(*box, day);
-        EXPECT_GE(text.box.top, top - 0.5) << text.text;
-        EXPECT_LE(text.box.bottom(), bottom + 0.5) << text.text;
+        const Box drawn = drawnOf(phone, text);
+        EXPECT_GE(drawn.top, top - 0.5) << text.text;
+        EXPECT_LE(drawn.bottom(), bottom + 0.5) << text.text;
     }
+    EXPECT_EQ(names, day.size());
 }
 
 TEST(Timetable, NoTextLeavesItsBoxOrCoversAnotherHoweverShortTheSlots) {
@@ -178,8 +194,7 @@ TEST(Timetable, NoTextLeavesItsBoxOrCoversAnotherHoweverShortTheSlots) {
                              std::to_string(i) + (day == Day::Today ? ", today" : ", tomorrow"));
                 Planner phone({.display = display});
                 learnNames(phone, static_cast<int>(days[i].size()));
-                phone.plan(day, days[i]);
-                if (day == Day::Tomorrow) phone.tap(520, 1870);
+                showDay(phone, day, days[i]);
                 expectReadableBoxes(phone, days[i]);
             }
         }
@@ -206,11 +221,8 @@ TEST(Timetable, AShortBoxKeepsBothTimesAndTheWordsOfItsNameWhereTheyStoodAboveEa
             SCOPED_TRACE(std::to_string(static_cast<int>(display.content.width)) + ", " +
                          expected.names.back());
             Planner phone({.display = display});
-            phone.prepare([&](MyData& data) {
-                for (const std::string& name : expected.names)
-                    test::addLesson(data, "Anatomy", name, daysAgo(2));
-            });
-            phone.plan(Day::Today, std::vector(expected.names.size(), expected.slot));
+            learn(phone, expected.names);
+            showDay(phone, Day::Today, std::vector(expected.names.size(), expected.slot));
             std::vector<std::string> words = wordsInBoxesNoneCovering(phone);
             const std::string end = expected.slot.hour1.text() + ":" + expected.slot.minute1.text();
             EXPECT_EQ(std::ranges::count(words, end), expected.names.size());
@@ -232,15 +244,12 @@ TEST(Timetable, BothTimesGoOnOneLineOnlyWhereTheNameKeepsItsWords) {
         for (const Day day : {Day::Today, Day::Tomorrow}) {
             SCOPED_TRACE(std::to_string(static_cast<int>(display.content.width)));
             Planner phone({.display = display});
-            phone.prepare([&](MyData& data) {
-                for (int i = 1; i <= 4; ++i)
-                    test::addLesson(data, "Anatomy", cours + std::to_string(i), daysAgo(2));
-            });
-            phone.plan(day, {{"10", "00", "10", "20"},
-                             {"10", "00", "10", "20"},
-                             {"11", "00", "11", "25"},
-                             {"11", "00", "11", "25"}});
-            if (day == Day::Tomorrow) phone.tap(520, 1870);
+            learn(phone, {cours + "1", cours + "2", cours + "3", cours + "4"});
+            showDay(phone, day,
+                    {{"10", "00", "10", "20"},
+                     {"10", "00", "10", "20"},
+                     {"11", "00", "11", "25"},
+                     {"11", "00", "11", "25"}});
             EXPECT_EQ(std::ranges::count_if(wordsInBoxesNoneCovering(phone),
                                             [&](const std::string& word) { return word.starts_with(cours); }),
                       4);
