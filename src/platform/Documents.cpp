@@ -111,6 +111,12 @@ bool Documents::isRegularFile(std::string_view name) const {
     return !kindOf(name, kind) && kind == FileKind::Regular;
 }
 
+bool Documents::isEmptyFolder(std::string_view name) const {
+    std::error_code error;
+    return std::filesystem::is_directory(std::filesystem::symlink_status(pathOf(name), error)) &&
+           std::filesystem::is_empty(pathOf(name), error) && !error;
+}
+
 std::error_code Documents::read(std::string_view name, std::string& bytes) const {
     const OpenFile file(pathOf(name), O_RDONLY);
     if (!file.isOpen()) return lastError();

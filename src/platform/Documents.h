@@ -34,6 +34,8 @@ public:
     bool exists(std::string_view name) const;
     // A file, not a folder, a link or a device.
     bool isRegularFile(std::string_view name) const;
+    // A folder, not a link to one, that holds nothing.
+    virtual bool isEmptyFolder(std::string_view name) const;
 
     // An absent file gives std::errc::no_such_file_or_directory, and one longer than the size limit
     // std::errc::file_too_large, read no further than that.

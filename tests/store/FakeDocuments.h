@@ -31,6 +31,12 @@ public:
         return looksFail ? look() : std::error_code{};
     }
 
+    bool isEmptyFolder(std::string_view name) const override {
+        const auto holds = files.lower_bound(std::string(name) + "/");
+        return folders.contains(name) &&
+               (holds == files.end() || !holds->first.starts_with(std::string(name) + "/"));
+    }
+
     std::error_code read(std::string_view name, std::string& bytes) const override {
         if (const auto error = look()) return error;
         if (!files.contains(name)) return std::make_error_code(std::errc::no_such_file_or_directory);

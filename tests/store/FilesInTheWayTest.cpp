@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <fstream>
+#include <tuple>
 
 #include "store/DayEntries.h"
 #include "store/FakeDocuments.h"
@@ -176,26 +177,45 @@ TEST(FilesInTheWay, ASaveWritesNothingThroughWhatWasPutInItsWayWhileTheAppRuns) 
     }
 }
 
-// Their draft is emptied before it is filled again, but never through a link put in its place.
+// Their draft is emptied before it is filled again, but never through a link put in its place, and what
+// cannot be emptied goes aside rather than stop every save.
 TEST(FilesInTheWay, TheKeptDayListsAreOneFolderOnTheDisk) {
     const Folder sound = busyFolder();
-    DiskFolder folder;
-    folder.put("work.json", "{");
-    fs::create_directory(folder / "elsewhere");
-    folder.put("elsewhere/workForToday.json", "mine");
-    fs::create_directory_symlink(folder / "elsewhere", folder / "kept.part");
-    LoadReport report;
-    MyData myData = folder.load(report);
-    rollOver(myData, addDays(today, 1));
-    EXPECT_FALSE(folder.storage.save(myData, rolloverFiles));
+    using Make = void (*)(const DiskFolder&);
+    const std::vector<std::tuple<std::string, Make, std::string>> cases{
+        {"a link to another folder",
+         [](const DiskFolder& folder) {
+             fs::create_directory(folder / "elsewhere");
+             folder.put("elsewhere/workForToday.json", "mine");
+             fs::create_directory_symlink(folder / "elsewhere", folder / "kept.part");
+         },
+         "elsewhere/workForToday.json"},
+        {"a folder that holds another file",
+         [](const DiskFolder& folder) {
+             fs::create_directory(folder / "kept.part");
+             folder.put("kept.part/workForToday.json", "half");
+             folder.put("kept.part/notes.txt", "mine");
+         },
+         "kept.part.damaged/notes.txt"},
+    };
+    for (const auto& [what, make, mine] : cases) {
+        SCOPED_TRACE(what);
+        DiskFolder folder;
+        folder.put("work.json", "{");
+        make(folder);
+        LoadReport report;
+        MyData myData = folder.load(report);
+        rollOver(myData, addDays(today, 1));
+        EXPECT_FALSE(folder.storage.save(myData, rolloverFiles));
 
-    EXPECT_TRUE(fs::is_directory(fs::symlink_status(folder / "kept")));
-    for (const char* name : {"workForToday.json", "workForTomorrow.json", "date2.json"})
-        EXPECT_EQ(folder.bytesOf("kept/" + std::string(name)), sound.at(name));
-    EXPECT_EQ(folder.bytesOf("elsewhere/workForToday.json"), "mine");
-    EXPECT_THAT(folder.storage.takeSetAside(),
-                testing::ElementsAre(testing::FieldsAre("kept.part", "kept.part.damaged", testing::_)));
-    EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "kept.part")));
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(folder / "kept")));
+        for (const char* name : {"workForToday.json", "workForTomorrow.json", "date2.json"})
+            EXPECT_EQ(folder.bytesOf("kept/" + std::string(name)), sound.at(name));
+        EXPECT_EQ(folder.bytesOf(mine), "mine");
+        EXPECT_THAT(folder.storage.takeSetAside(),
+                    testing::ElementsAre(testing::FieldsAre("kept.part", "kept.part.damaged", testing::_)));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "kept.part")));
+    }
 }
 
 TEST(FilesInTheWay, TheLayoutLengthReplacesALinkAndIsWrittenWholeOrNotAtAll) {

@@ -411,7 +411,7 @@ TEST(Storage, TheKeptCopiesOfTheDayListsShareANumber) {
     folder["kept"] = "";
     folder["kept/workForToday.json"] = "earlier";
     AppRun run(folder);
-    run.documents.notFiles.insert("kept");
+    run.documents.folders.insert("kept");
     run.documents.files["work.json"] = "{";
     rollOver(run.start(today).myData, addDays(today, 1));
     EXPECT_FALSE(run.save(rolloverFiles));
@@ -420,6 +420,23 @@ TEST(Storage, TheKeptCopiesOfTheDayListsShareANumber) {
         EXPECT_EQ(run.documents.files.contains("kept/" + kept), kept == "workForToday.json");
     }
     EXPECT_EQ(run.documents.files["kept/workForToday.json"], "earlier");
+}
+
+// Once the user has moved the copies back out, as told, the copies of a later loss are where they are told
+// to look again.
+TEST(Storage, TheCopiesOfALaterLossGoIntoTheFolderThatWasPutBack) {
+    const Folder sound = busyFolder();
+    const auto first = withLessonsLost(sound);
+    rollOver(first->myData, addDays(today, 1));
+    EXPECT_FALSE(first->save(rolloverFiles));
+    AppRun second(putBack(first->documents.files, sound, "kept"));
+    second.documents.folders.insert("kept");
+    second.documents.files["work.json"] = "{";
+    rollOver(second.start(today).myData, addDays(today, 1));
+    EXPECT_FALSE(second.save(rolloverFiles));
+    EXPECT_FALSE(second.documents.files.contains("kept-2"));
+    EXPECT_EQ(AppRun(putBack(second.documents.files, sound, "kept")).start(today).myData,
+              AppRun(sound).start(today).myData);
 }
 
 TEST(Storage, AnEntryWhoseLessonIsGoneLeavesAtTheNextStart) {
