@@ -55,14 +55,11 @@ public:
         return attempt([&] { make({std::string(name), std::string(bytes)}); });
     }
 
-    // A folder goes with what it holds, which a power cut may split.
+    // A folder goes with whatever of what it holds a power cut left on the disk.
     std::error_code rename(std::string_view from, std::string_view to) override {
         if (unmovable == from) return failure;
         return attempt([&] {
-            for (const auto& [name, bytes] : Folder(files)) {
-                if (name == from || name.starts_with(std::string(from) + "/"))
-                    make({std::string(to) + name.substr(from.size()), bytes, name});
-            }
+            make({.removed = std::string(from), .movedTo = std::string(to)});
             if (notFiles.erase(std::string(from))) notFiles.insert(std::string(to));
             if (folders.erase(std::string(from))) folders.insert(std::string(to));
         });
@@ -137,10 +134,21 @@ private:
         std::string written{};
         std::string bytes{};
         std::string removed{};
+        std::string movedTo{};  // from `removed`
 
         Folder& applyTo(Folder& folder) const {
+            if (!movedTo.empty()) return move(folder);
             if (!written.empty()) folder[written] = bytes;
             folder.erase(removed);
+            return folder;
+        }
+
+        Folder& move(Folder& folder) const {
+            for (const auto& [name, content] : Folder(folder)) {
+                if (name != removed && !name.starts_with(removed + "/")) continue;
+                folder.erase(name);
+                folder[movedTo + name.substr(removed.size())] = content;
+            }
             return folder;
         }
     };

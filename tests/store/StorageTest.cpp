@@ -375,6 +375,32 @@ TEST(Storage, ALostLessonFilePutBackFindsEveryEntryAsItStood) {
     }
 }
 
+Folder withoutKeptCopies(Folder folder) {
+    std::erase_if(folder, [](const auto& file) { return file.first.starts_with("kept"); });
+    return folder;
+}
+
+// Whatever a power cut leaves, a folder of copies that bears its name is whole, and nothing else of the save
+// reached the disk before it.
+void expectKeptBeforeTheSave(const Folder& sound, const std::set<Folder>& before,
+                             const FakeDocuments& documents) {
+    std::set<Folder> beforeTheSave;
+    for (const Folder& folder : before) beforeTheSave.insert(withoutKeptCopies(folder));
+    for (const Folder& folder : documents.afterAPowerCut()) {
+        bool isKept = false;
+        for (const auto& [name, _] : folder) {
+            if (name.find('/') != std::string::npos || (name != "kept" && !name.starts_with("kept-")))
+                continue;
+            isKept = true;
+            for (const std::string& list : keptLists) {
+                const auto copy = folder.find(name + "/" + list);
+                EXPECT_EQ(copy != folder.end() ? copy->second : "none", sound.at(list)) << name;
+            }
+        }
+        EXPECT_TRUE(isKept || beforeTheSave.contains(withoutKeptCopies(folder)));
+    }
+}
+
 // A kill while the lists are kept, then a start and a change, leave a whole set of copies where the user is
 // told to look for them, and nothing that could be taken for one.
 TEST(Storage, KeptCopiesAreThereWholeOrNotAtAllWhereverAKillStopsThem) {
@@ -384,8 +410,11 @@ TEST(Storage, KeptCopiesAreThereWholeOrNotAtAllWhereverAKillStopsThem) {
         const auto run = withLessonsLost(sound);
         rollOver(run->myData, addDays(today, 1));
         run->documents.failAt(rank);
+        const std::set<Folder> before = run->documents.afterAPowerCut();
         std::ignore = run->save(rolloverFiles);
         if (!run->documents.hasFailed()) break;
+        SCOPED_TRACE(testing::Message() << "a kill at " << rank);
+        expectKeptBeforeTheSave(sound, before, run->documents);
         for (const auto& [name, bytes] : run->documents.files) {
             for (const std::string& list : keptLists) {
                 if (name.ends_with("/" + list) && !name.starts_with("kept.part/")) {
