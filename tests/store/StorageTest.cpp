@@ -216,6 +216,20 @@ TEST(Storage, AFailedReadAtStartSetsNothingAsideAndLeavesNoChangeHalfApplied) {
             }
         }
     }
+
+    // A damaged file read before the one that fails waits where it stands, to be read again with the rest.
+    Folder damaged = busyFolder();
+    damaged["workForToday.json"] = "{";
+    for (int rank = 0;; ++rank) {
+        SCOPED_TRACE(testing::Message() << "damaged, failures from " << rank);
+        AppRun run(damaged);
+        run.documents.failReadsAt(rank);
+        run.start(today);
+        if (!run.documents.hasFailedAReadOrLook()) break;
+        if (!run.report.unreadable) continue;
+        EXPECT_THAT(run.report.movedAside, testing::IsEmpty());
+        EXPECT_EQ(run.documents.files, damaged);
+    }
 }
 
 TEST(Storage, DefaultsThatCouldNotBeSavedGoWithTheNextSave) {
