@@ -6,9 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
-#include <new>
 #include <optional>
+#include <thread>
 #include <utility>
 
 namespace varuno {
@@ -18,6 +19,8 @@ constexpr mode_t ownerOnly = 0600;
 constexpr mode_t folderOfOwnerOnly = 0700;
 // What is first read of a file that does not tell its size.
 constexpr std::size_t firstBlock = 65536;
+// Long enough for a passing fault of the disk to pass, short enough not to be seen at start.
+constexpr std::chrono::milliseconds pauseBetweenTries{30};
 
 std::error_code lastError() {
     return {errno, std::generic_category()};
@@ -125,14 +128,11 @@ std::error_code Documents::read(std::string_view name, std::string& bytes) const
     std::optional<std::uintmax_t> size;
     if (const auto error = file.sizeOf(size)) return error;
     if (size && *size > sizeLimit_) return tooLarge(bytes);
-    // Memory short for a moment fails the read like any other passing fault.
-    try {
-        return readWhole(file.descriptor(), size, size ? sizeLimit_ : std::min(sizeLimit_, largestStream),
-                         bytes);
-    } catch (const std::bad_alloc&) {
-        bytes = {};
-        return std::make_error_code(std::errc::not_enough_memory);
-    }
+    return readWhole(file.descriptor(), size, size ? sizeLimit_ : std::min(sizeLimit_, largestStream), bytes);
+}
+
+void Documents::pauseBeforeTryingAgain() const {
+    std::this_thread::sleep_for(pauseBetweenTries);
 }
 
 std::error_code Documents::write(std::string_view name, std::string_view bytes) {

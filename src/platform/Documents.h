@@ -38,8 +38,11 @@ public:
     virtual bool isEmptyFolder(std::string_view name) const;
 
     // An absent file gives std::errc::no_such_file_or_directory, and one longer than the size limit
-    // std::errc::file_too_large, read no further than that.
+    // std::errc::file_too_large, read no further than that. Memory short throws std::bad_alloc.
     virtual std::error_code read(std::string_view name, std::string& bytes) const;
+
+    // Between two tries of a look or a read that failed.
+    virtual void pauseBeforeTryingAgain() const;
 
     // Creates the file, where nothing may stand yet, so that nothing is ever written through a link or into
     // a file that another made. Returns once its bytes are on the disk. Not atomic.

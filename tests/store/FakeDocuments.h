@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <new>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ public:
         return folders.contains(name) &&
                (holds == files.end() || !holds->first.starts_with(std::string(name) + "/"));
     }
+
+    void pauseBeforeTryingAgain() const override { ++pauses; }
 
     std::error_code read(std::string_view name, std::string& bytes) const override {
         if (const auto error = look()) return error;
@@ -127,7 +130,9 @@ public:
     int changes = 0;
     mutable int reads = 0;  // and looks
     std::error_code readError = std::make_error_code(std::errc::io_error);
-    bool looksFail = true;  // or only reads
+    bool looksFail = true;    // or only reads
+    bool readsThrow = false;  // as when memory is short, in place of giving `readError`
+    mutable int pauses = 0;   // between the tries of a failed read, which take no time here
 
 private:
     struct Change {
@@ -167,7 +172,9 @@ private:
 
     std::error_code look() const {
         const int rank = reads++;
-        return rank >= readsFailFrom && rank < readsFailUntil ? readError : std::error_code{};
+        if (rank < readsFailFrom || rank >= readsFailUntil) return {};
+        if (readsThrow) throw std::bad_alloc();
+        return readError;
     }
 
     Folder flushed_;

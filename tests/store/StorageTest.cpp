@@ -192,13 +192,24 @@ TEST(Storage, AFailedReadAtStartSetsNothingAsideAndLeavesNoChangeHalfApplied) {
         {"sound", busyFolder()}, {"committed", committedButNotMoved()}, {"not committed", notCommitted()}};
     for (const auto& [state, folder] : cases) {
         const Folder settled = afterRestart(folder);
-        for (const auto& [failures, looksFail] :
-             {std::pair{1, true}, {FakeDocuments::forever, true}, {FakeDocuments::forever, false}}) {
+        struct Failures {
+            int count;
+            bool looksFail;
+            bool throws;
+        };
+        for (const auto& [failures, looksFail, throws] : {Failures{1, true, false},
+                                                          {FakeDocuments::forever, true, false},
+                                                          {FakeDocuments::forever, false, false},
+                                                          {1, false, true},
+                                                          {FakeDocuments::forever, false, true}}) {
+            const std::errc reason = throws ? std::errc::not_enough_memory : std::errc::io_error;
             for (int rank = 0;; ++rank) {
                 SCOPED_TRACE(testing::Message() << state << ", " << failures << " failures from " << rank
-                                                << (looksFail ? "" : " of the reads alone"));
+                                                << (looksFail ? "" : " of the reads alone")
+                                                << (throws ? ", short of memory" : ""));
                 AppRun run(folder);
                 run.documents.looksFail = looksFail;
+                run.documents.readsThrow = throws;
                 run.documents.failReadsAt(rank, failures);
                 run.start(today);
                 if (!run.documents.hasFailedAReadOrLook()) break;
@@ -209,8 +220,8 @@ TEST(Storage, AFailedReadAtStartSetsNothingAsideAndLeavesNoChangeHalfApplied) {
                     EXPECT_EQ(run.myData, AppRun(settled).start(today).myData);
                 }
                 if (run.report.unreadable) {
-                    EXPECT_EQ(run.report.unreadable->error, std::errc::io_error);
-                    EXPECT_EQ(run.save(allFiles), std::errc::io_error);
+                    EXPECT_EQ(run.report.unreadable->error, reason);
+                    EXPECT_EQ(run.save(allFiles), reason);
                 }
                 ASSERT_EQ(afterRestart(run.documents.files), settled);
             }
@@ -229,6 +240,17 @@ TEST(Storage, AFailedReadAtStartSetsNothingAsideAndLeavesNoChangeHalfApplied) {
         if (!run.report.unreadable) continue;
         EXPECT_THAT(run.report.movedAside, testing::IsEmpty());
         EXPECT_EQ(run.documents.files, damaged);
+    }
+}
+
+// A passing fault of the disk is given the time to pass, and a start where nothing fails waits for nothing.
+TEST(Storage, PausesOnlyBetweenTheTriesOfAFailedRead) {
+    for (const auto& [failures, pauses] : {std::pair{0, 0}, {1, 1}, {2, 2}}) {
+        AppRun run(busyFolder());
+        run.documents.failReadsAt(0, failures);
+        run.start(today);
+        EXPECT_EQ(run.documents.pauses, pauses) << failures;
+        EXPECT_FALSE(run.report.unreadable) << failures;
     }
 }
 
