@@ -305,6 +305,7 @@ TEST(Saving, AFileThatCannotBeReadIsToldAndTheAppClosesWritingNothing) {
     const std::string message = phone.alert()->message;
     EXPECT_THAT(message, AllOf(HasSubstr("cannot be read"), HasSubstr("ne peut pas être lu"),
                                HasSubstr("work.json"), HasSubstr("Input/output error")));
+    EXPECT_EQ(phone.colourAt(540, 100), palette::background);
     phone.answer("OK");
     EXPECT_FALSE(phone.window().isVisible());
     phone.failReads("", {});
