@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <tuple>
 
 #include "store/DayEntries.h"
@@ -235,6 +236,28 @@ TEST(FilesInTheWay, TheLayoutLengthReplacesALinkAndIsWrittenWholeOrNotAtAll) {
     run.start(today).documents.failAt(0);
     run.storage.saveNumberOfPixelsBottom(123456.5);
     EXPECT_EQ(run.documents.files["numberOfPixelsBottom.json"], "1000");
+}
+
+// Far past what reads were once bound to, and the start saves it larger still.
+TEST(FilesInTheWay, ALargeStoreLoadsIsSavedAndLoadsAgain) {
+    Folder files = busyFolder();
+    nlohmann::json work = nlohmann::json::parse(files["work.json"]);
+    work.erase("sizeForTodTomPlanning");
+    const std::string name = "\"Contracts\"";
+    std::string text = work.dump();
+    text.replace(text.find(name), name.size(), "\"" + std::string((std::size_t{64} << 20) + 1, 'C') + "\"");
+    files["work.json"] = std::move(text);
+    DiskFolder folder(files);
+    LoadReport report;
+    const MyData loaded = folder.load(report);
+    EXPECT_THAT(report.movedAside, testing::IsEmpty());
+    EXPECT_FALSE(report.saveError);
+    EXPECT_GT(fs::file_size(folder / "work.json"), files["work.json"].size());
+
+    MyData again;
+    report = Storage(folder.documents).load(again, plainScreen(), today);
+    EXPECT_THAT(report.movedAside, testing::IsEmpty());
+    EXPECT_EQ(again.work.topic, loaded.work.topic);
 }
 
 TEST(FilesInTheWay, AFileFarLargerThanAnyStoreIsSetAsideUnread) {
