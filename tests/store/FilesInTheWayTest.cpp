@@ -178,6 +178,28 @@ TEST(FilesInTheWay, ASaveWritesNothingThroughWhatWasPutInItsWayWhileTheAppRuns) 
     }
 }
 
+// A committed change whose move was cut short never moves into place what took the place of its file.
+TEST(FilesInTheWay, WhatTakesThePlaceOfACommittedFileIsNeverMovedIntoPlace) {
+    const std::string staged = "workForTomorrow.json.new";
+    for (int rank = 0;; ++rank) {
+        SCOPED_TRACE(rank);
+        AppRun run(busyFolder());
+        run.start(today);
+        toggleTick(run.myData, 3);
+        run.documents.failAt(rank, 1);
+        const bool committed = !run.save(dayListFiles);
+        if (!run.documents.hasFailed()) break;
+        if (!committed || !run.documents.files.contains(staged)) continue;
+        run.documents.notFiles.insert(staged);
+        run.documents.recover();
+        toggleTick(run.myData, 3);
+        EXPECT_FALSE(run.save(dayListFiles));
+        EXPECT_FALSE(run.documents.notFiles.contains("workForTomorrow.json"));
+        EXPECT_THAT(run.storage.takeSetAside(),
+                    testing::Contains(testing::FieldsAre(staged, staged + ".damaged", testing::_)));
+    }
+}
+
 // Their draft is emptied before it is filled again, but never through a link put in its place, and what
 // cannot be emptied goes aside rather than stop every save.
 TEST(FilesInTheWay, TheKeptDayListsAreOneFolderOnTheDisk) {

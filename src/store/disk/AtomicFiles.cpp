@@ -119,8 +119,10 @@ std::error_code AtomicFiles::moveStaged() {
         FileKind kind{};
         if (const auto error = look(staged, kind)) return error;
         if (kind != FileKind::Absent) {
-            const auto error = toMove_.contains(name) ? documents_.rename(staged, name)
-                                                      : setAside(documents_, staged, setAside_);
+            // What took the place of a file of ours while the app ran never becomes a store file.
+            const bool isOurs = toMove_.contains(name) && kind == FileKind::Regular;
+            const auto error =
+                isOurs ? documents_.rename(staged, name) : setAside(documents_, staged, setAside_);
             if (error) return error;
             hasChanged = true;
         }
