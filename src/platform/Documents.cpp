@@ -38,10 +38,10 @@ std::error_code outcomeOf(int status) {
 
 class OpenFile {
 public:
-    // Non-blocking, so that a pipe in a file's place cannot hang the app.
-    OpenFile(const std::filesystem::path& path, int flags) {
+    // Non-blocking, so that a pipe in a file's place cannot hang the app. The path is taken from `folder`.
+    OpenFile(const std::filesystem::path& path, int flags, int folder = AT_FDCWD) {
         do {
-            descriptor_ = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, ownerOnly);
+            descriptor_ = ::openat(folder, path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, ownerOnly);
         } while (descriptor_ < 0 && errno == EINTR);
     }
     OpenFile(const OpenFile&) = delete;
@@ -64,6 +64,35 @@ public:
 private:
     int descriptor_ = -1;
 };
+
+// Where a name of the documents folder is made or removed. A name in one of its folders is reached through
+// that folder opened itself, never through a link put in its place, which would lead out of the documents.
+class Place {
+public:
+    Place(const std::filesystem::path& path, bool isInAFolder)
+        : folder_(isInAFolder ? std::optional<OpenFile>(std::in_place, path.parent_path(),
+                                                        O_RDONLY | O_DIRECTORY | O_NOFOLLOW)
+                              : std::nullopt),
+          path_(isInAFolder ? path.filename() : path) {}
+
+    bool isOpen() const { return !folder_ || folder_->isOpen(); }
+    int folder() const { return folder_ ? folder_->descriptor() : AT_FDCWD; }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::optional<OpenFile> folder_;
+    std::filesystem::path path_;
+};
+
+bool isInAFolder(std::string_view name) {
+    return name.find('/') != std::string_view::npos;
+}
+
+std::error_code removeFrom(const Place& place) {
+    if (!place.isOpen()) return lastError();
+    const int status = ::unlinkat(place.folder(), place.path().c_str(), 0);
+    return status == 0 || errno == ENOENT ? std::error_code{} : lastError();
+}
 
 // Read in place: the lessons of years take megabytes, which a text grown block by block would copy again and
 // again. One byte more than the size shows the end in the same read.
@@ -136,7 +165,9 @@ void Documents::pauseBeforeTryingAgain() const {
 }
 
 std::error_code Documents::write(std::string_view name, std::string_view bytes) {
-    const OpenFile file(pathOf(name), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    const Place place(pathOf(name), isInAFolder(name));
+    if (!place.isOpen()) return lastError();
+    const OpenFile file(place.path(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, place.folder());
     if (!file.isOpen()) return lastError();
     while (!bytes.empty()) {
         const ssize_t count = ::write(file.descriptor(), bytes.data(), bytes.size());
@@ -153,6 +184,7 @@ std::error_code Documents::rename(std::string_view from, std::string_view to) {
 }
 
 std::error_code Documents::remove(std::string_view name) {
+    if (isInAFolder(name)) return removeFrom(Place(pathOf(name), true));
     std::error_code error;
     std::filesystem::remove(pathOf(name), error);
     return error;

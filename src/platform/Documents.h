@@ -12,7 +12,8 @@ namespace varuno {
 // What stands under a name: of the name itself, not of what a link points to.
 enum class FileKind { Absent, Regular, Folder, Other };
 
-// Files are named relative to the folder. The operations are virtual so that tests can make them fail.
+// Files are named relative to the folder. A file in one of its folders is made or removed in that folder
+// itself, never through a link put in its place. The operations are virtual so that tests can make them fail.
 class Documents {
 public:
     // Far more than any store: 50,000 lessons take about 13 MB. A save that would pass it is refused, so that

@@ -241,6 +241,30 @@ TEST(FilesInTheWay, TheKeptDayListsAreOneFolderOnTheDisk) {
     }
 }
 
+// Another program that puts a link in the place of the draft once it is made leads no copy out of the folder.
+TEST(FilesInTheWay, NoKeptCopyGoesThroughALinkPutInPlaceOfItsDraft) {
+    class Swapping : public Documents {
+    public:
+        using Documents::Documents;
+        std::error_code makeFolder(std::string_view name) override {
+            const auto error = Documents::makeFolder(name);
+            fs::remove(pathOf(name));
+            fs::create_directory_symlink(pathOf("elsewhere"), pathOf(name));
+            return error;
+        }
+    };
+    DiskFolder folder;
+    folder.put("work.json", "{");
+    fs::create_directory(folder / "elsewhere");
+    Swapping documents(folder / "");
+    Storage storage(documents);
+    MyData myData;
+    storage.load(myData, plainScreen(), today);
+    rollOver(myData, addDays(today, 1));
+    EXPECT_TRUE(storage.save(myData, rolloverFiles));
+    EXPECT_TRUE(fs::is_empty(folder / "elsewhere"));
+}
+
 TEST(FilesInTheWay, TheLayoutLengthReplacesALinkAndIsWrittenWholeOrNotAtAll) {
     DiskFolder folder;
     LoadReport report;
