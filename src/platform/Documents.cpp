@@ -6,9 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
-#include <new>
 #include <optional>
+#include <thread>
 #include <utility>
 
 namespace varuno {
@@ -18,6 +19,8 @@ constexpr mode_t ownerOnly = 0600;
 constexpr mode_t folderOfOwnerOnly = 0700;
 // What is first read of a file that does not tell its size.
 constexpr std::size_t firstBlock = 65536;
+// Long enough for a passing fault of the disk to pass, short enough not to be seen at start.
+constexpr std::chrono::milliseconds pauseBetweenTries{30};
 
 std::error_code lastError() {
     return {errno, std::generic_category()};
@@ -35,10 +38,10 @@ std::error_code outcomeOf(int status) {
 
 class OpenFile {
 public:
-    // Non-blocking, so that a pipe in a file's place cannot hang the app.
-    OpenFile(const std::filesystem::path& path, int flags) {
+    // Non-blocking, so that a pipe in a file's place cannot hang the app. The path is taken from `folder`.
+    OpenFile(const std::filesystem::path& path, int flags, int folder = AT_FDCWD) {
         do {
-            descriptor_ = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, ownerOnly);
+            descriptor_ = ::openat(folder, path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, ownerOnly);
         } while (descriptor_ < 0 && errno == EINTR);
     }
     OpenFile(const OpenFile&) = delete;
@@ -61,6 +64,35 @@ public:
 private:
     int descriptor_ = -1;
 };
+
+// Where a name of the documents folder is made or removed. A name in one of its folders is reached through
+// that folder opened itself, never through a link put in its place, which would lead out of the documents.
+class Place {
+public:
+    Place(const std::filesystem::path& path, bool isInAFolder)
+        : folder_(isInAFolder ? std::optional<OpenFile>(std::in_place, path.parent_path(),
+                                                        O_RDONLY | O_DIRECTORY | O_NOFOLLOW)
+                              : std::nullopt),
+          path_(isInAFolder ? path.filename() : path) {}
+
+    bool isOpen() const { return !folder_ || folder_->isOpen(); }
+    int folder() const { return folder_ ? folder_->descriptor() : AT_FDCWD; }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::optional<OpenFile> folder_;
+    std::filesystem::path path_;
+};
+
+bool isInAFolder(std::string_view name) {
+    return name.find('/') != std::string_view::npos;
+}
+
+std::error_code removeFrom(const Place& place) {
+    if (!place.isOpen()) return lastError();
+    const int status = ::unlinkat(place.folder(), place.path().c_str(), 0);
+    return status == 0 || errno == ENOENT ? std::error_code{} : lastError();
+}
 
 // Read in place: the lessons of years take megabytes, which a text grown block by block would copy again and
 // again. One byte more than the size shows the end in the same read.
@@ -111,6 +143,12 @@ bool Documents::isRegularFile(std::string_view name) const {
     return !kindOf(name, kind) && kind == FileKind::Regular;
 }
 
+bool Documents::isEmptyFolder(std::string_view name) const {
+    std::error_code error;
+    return std::filesystem::is_directory(std::filesystem::symlink_status(pathOf(name), error)) &&
+           std::filesystem::is_empty(pathOf(name), error) && !error;
+}
+
 std::error_code Documents::read(std::string_view name, std::string& bytes) const {
     const OpenFile file(pathOf(name), O_RDONLY);
     if (!file.isOpen()) return lastError();
@@ -119,18 +157,17 @@ std::error_code Documents::read(std::string_view name, std::string& bytes) const
     std::optional<std::uintmax_t> size;
     if (const auto error = file.sizeOf(size)) return error;
     if (size && *size > sizeLimit_) return tooLarge(bytes);
-    // Memory short for a moment fails the read like any other passing fault.
-    try {
-        return readWhole(file.descriptor(), size, size ? sizeLimit_ : std::min(sizeLimit_, largestStream),
-                         bytes);
-    } catch (const std::bad_alloc&) {
-        bytes = {};
-        return std::make_error_code(std::errc::not_enough_memory);
-    }
+    return readWhole(file.descriptor(), size, size ? sizeLimit_ : std::min(sizeLimit_, largestStream), bytes);
+}
+
+void Documents::pauseBeforeTryingAgain() const {
+    std::this_thread::sleep_for(pauseBetweenTries);
 }
 
 std::error_code Documents::write(std::string_view name, std::string_view bytes) {
-    const OpenFile file(pathOf(name), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    const Place place(pathOf(name), isInAFolder(name));
+    if (!place.isOpen()) return lastError();
+    const OpenFile file(place.path(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, place.folder());
     if (!file.isOpen()) return lastError();
     while (!bytes.empty()) {
         const ssize_t count = ::write(file.descriptor(), bytes.data(), bytes.size());
@@ -147,6 +184,7 @@ std::error_code Documents::rename(std::string_view from, std::string_view to) {
 }
 
 std::error_code Documents::remove(std::string_view name) {
+    if (isInAFolder(name)) return removeFrom(Place(pathOf(name), true));
     std::error_code error;
     std::filesystem::remove(pathOf(name), error);
     return error;

@@ -12,7 +12,8 @@ namespace varuno {
 // What stands under a name: of the name itself, not of what a link points to.
 enum class FileKind { Absent, Regular, Folder, Other };
 
-// Files are named relative to the folder. The operations are virtual so that tests can make them fail.
+// Files are named relative to the folder. A file in one of its folders is made or removed in that folder
+// itself, never through a link put in its place. The operations are virtual so that tests can make them fail.
 class Documents {
 public:
     // Far more than any store: 50,000 lessons take about 13 MB. A save that would pass it is refused, so that
@@ -34,10 +35,15 @@ public:
     bool exists(std::string_view name) const;
     // A file, not a folder, a link or a device.
     bool isRegularFile(std::string_view name) const;
+    // A folder, not a link to one, that holds nothing.
+    virtual bool isEmptyFolder(std::string_view name) const;
 
     // An absent file gives std::errc::no_such_file_or_directory, and one longer than the size limit
-    // std::errc::file_too_large, read no further than that.
+    // std::errc::file_too_large, read no further than that. Memory short throws std::bad_alloc.
     virtual std::error_code read(std::string_view name, std::string& bytes) const;
+
+    // Between two tries of a look or a read that failed.
+    virtual void pauseBeforeTryingAgain() const;
 
     // Creates the file, where nothing may stand yet, so that nothing is ever written through a link or into
     // a file that another made. Returns once its bytes are on the disk. Not atomic.

@@ -22,10 +22,11 @@ App::App(Platform& platform, Storage storage)
       layers_(platform.stage().root(), context_.grid.origin()),
       saver_(context_, std::move(storage)),
       dateGuard_(context_, layers_.overlays, {[this] { afterRollover(); }, [this] { afterWrongDate(); }}) {
+    // Also behind the alert of a start that cannot read its files.
+    platform.stage().setBackground(palette::background);
     if (!saver_.load()) return;
     myData_.selectedList.name = myData_.listOfJs.front().name;
     saver_.save(File::selectedList);
-    platform.stage().setBackground(palette::background);
     drawSafeAreaBars(layers_.titleBar, context_.grid);
     startDispatch();
 }

@@ -305,11 +305,23 @@ TEST(Saving, AFileThatCannotBeReadIsToldAndTheAppClosesWritingNothing) {
     const std::string message = phone.alert()->message;
     EXPECT_THAT(message, AllOf(HasSubstr("cannot be read"), HasSubstr("ne peut pas être lu"),
                                HasSubstr("work.json"), HasSubstr("Input/output error")));
+    EXPECT_EQ(phone.colourAt(540, 100), palette::background);
     phone.answer("OK");
     EXPECT_FALSE(phone.window().isVisible());
     phone.failReads("", {});
     EXPECT_EQ(phone.saved(), saved);
     EXPECT_FALSE(phone.documents().exists("work.json.damaged"));
+}
+
+// What was set aside goes before the app closes on the file that it cannot read.
+TEST(Saving, WhatWasSetAsideIsToldBeforeTheFileThatCannotBeRead) {
+    PhoneWithALesson phone;
+    phone.putFile("listOfJs.json.new", "{}");
+    phone.failReads("work.json", std::make_error_code(std::errc::io_error));
+    phone.launch();
+    EXPECT_THAT(phone.answer("OK").message, HasSubstr("listOfJs.json.new → listOfJs.json.new.damaged"));
+    EXPECT_THAT(phone.answer("OK").message, AllOf(HasSubstr("cannot be read"), HasSubstr("work.json")));
+    EXPECT_FALSE(phone.window().isVisible());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <new>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,6 +32,14 @@ public:
         return looksFail ? look() : std::error_code{};
     }
 
+    bool isEmptyFolder(std::string_view name) const override {
+        const auto holds = files.lower_bound(std::string(name) + "/");
+        return folders.contains(name) &&
+               (holds == files.end() || !holds->first.starts_with(std::string(name) + "/"));
+    }
+
+    void pauseBeforeTryingAgain() const override { ++pauses; }
+
     std::error_code read(std::string_view name, std::string& bytes) const override {
         if (const auto error = look()) return error;
         if (!files.contains(name)) return std::make_error_code(std::errc::no_such_file_or_directory);
@@ -49,14 +58,11 @@ public:
         return attempt([&] { make({std::string(name), std::string(bytes)}); });
     }
 
-    // A folder goes with what it holds, which a power cut may split.
+    // A folder goes with whatever of what it holds a power cut left on the disk.
     std::error_code rename(std::string_view from, std::string_view to) override {
         if (unmovable == from) return failure;
         return attempt([&] {
-            for (const auto& [name, bytes] : Folder(files)) {
-                if (name == from || name.starts_with(std::string(from) + "/"))
-                    make({std::string(to) + name.substr(from.size()), bytes, name});
-            }
+            make({.removed = std::string(from), .movedTo = std::string(to)});
             if (notFiles.erase(std::string(from))) notFiles.insert(std::string(to));
             if (folders.erase(std::string(from))) folders.insert(std::string(to));
         });
@@ -124,17 +130,30 @@ public:
     int changes = 0;
     mutable int reads = 0;  // and looks
     std::error_code readError = std::make_error_code(std::errc::io_error);
-    bool looksFail = true;  // or only reads
+    bool looksFail = true;    // or only reads
+    bool readsThrow = false;  // as when memory is short, in place of giving `readError`
+    mutable int pauses = 0;   // between the tries of a failed read, which take no time here
 
 private:
     struct Change {
         std::string written{};
         std::string bytes{};
         std::string removed{};
+        std::string movedTo{};  // from `removed`
 
         Folder& applyTo(Folder& folder) const {
+            if (!movedTo.empty()) return move(folder);
             if (!written.empty()) folder[written] = bytes;
             folder.erase(removed);
+            return folder;
+        }
+
+        Folder& move(Folder& folder) const {
+            for (const auto& [name, content] : Folder(folder)) {
+                if (name != removed && !name.starts_with(removed + "/")) continue;
+                folder.erase(name);
+                folder[movedTo + name.substr(removed.size())] = content;
+            }
             return folder;
         }
     };
@@ -153,7 +172,9 @@ private:
 
     std::error_code look() const {
         const int rank = reads++;
-        return rank >= readsFailFrom && rank < readsFailUntil ? readError : std::error_code{};
+        if (rank < readsFailFrom || rank >= readsFailUntil) return {};
+        if (readsThrow) throw std::bad_alloc();
+        return readError;
     }
 
     Folder flushed_;

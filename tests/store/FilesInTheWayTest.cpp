@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "store/DayEntries.h"
 #include "store/FakeDocuments.h"
@@ -176,26 +178,91 @@ TEST(FilesInTheWay, ASaveWritesNothingThroughWhatWasPutInItsWayWhileTheAppRuns) 
     }
 }
 
-// Their draft is emptied before it is filled again, but never through a link put in its place.
+// A committed change whose move was cut short never moves into place what took the place of its file.
+TEST(FilesInTheWay, WhatTakesThePlaceOfACommittedFileIsNeverMovedIntoPlace) {
+    const std::string staged = "workForTomorrow.json.new";
+    for (int rank = 0;; ++rank) {
+        SCOPED_TRACE(rank);
+        AppRun run(busyFolder());
+        run.start(today);
+        toggleTick(run.myData, 3);
+        run.documents.failAt(rank, 1);
+        const bool committed = !run.save(dayListFiles);
+        if (!run.documents.hasFailed()) break;
+        if (!committed || !run.documents.files.contains(staged)) continue;
+        run.documents.notFiles.insert(staged);
+        run.documents.recover();
+        toggleTick(run.myData, 3);
+        EXPECT_FALSE(run.save(dayListFiles));
+        EXPECT_FALSE(run.documents.notFiles.contains("workForTomorrow.json"));
+        EXPECT_THAT(run.storage.takeSetAside(),
+                    testing::Contains(testing::FieldsAre(staged, staged + ".damaged", testing::_)));
+    }
+}
+
+// Their draft is emptied before it is filled again, but never through a link put in its place, and what
+// cannot be emptied goes aside rather than stop every save.
 TEST(FilesInTheWay, TheKeptDayListsAreOneFolderOnTheDisk) {
     const Folder sound = busyFolder();
+    using Make = void (*)(const DiskFolder&);
+    const std::vector<std::tuple<std::string, Make, std::string>> cases{
+        {"a link to another folder",
+         [](const DiskFolder& folder) {
+             fs::create_directory(folder / "elsewhere");
+             folder.put("elsewhere/workForToday.json", "mine");
+             fs::create_directory_symlink(folder / "elsewhere", folder / "kept.part");
+         },
+         "elsewhere/workForToday.json"},
+        {"a folder that holds another file",
+         [](const DiskFolder& folder) {
+             fs::create_directory(folder / "kept.part");
+             folder.put("kept.part/workForToday.json", "half");
+             folder.put("kept.part/notes.txt", "mine");
+         },
+         "kept.part.damaged/notes.txt"},
+    };
+    for (const auto& [what, make, mine] : cases) {
+        SCOPED_TRACE(what);
+        DiskFolder folder;
+        folder.put("work.json", "{");
+        make(folder);
+        LoadReport report;
+        MyData myData = folder.load(report);
+        rollOver(myData, addDays(today, 1));
+        EXPECT_FALSE(folder.storage.save(myData, rolloverFiles));
+
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(folder / "kept")));
+        for (const char* name : {"workForToday.json", "workForTomorrow.json", "date2.json"})
+            EXPECT_EQ(folder.bytesOf("kept/" + std::string(name)), sound.at(name));
+        EXPECT_EQ(folder.bytesOf(mine), "mine");
+        EXPECT_THAT(folder.storage.takeSetAside(),
+                    testing::ElementsAre(testing::FieldsAre("kept.part", "kept.part.damaged", testing::_)));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "kept.part")));
+    }
+}
+
+// Another program that puts a link in the place of the draft once it is made leads no copy out of the folder.
+TEST(FilesInTheWay, NoKeptCopyGoesThroughALinkPutInPlaceOfItsDraft) {
+    class Swapping : public Documents {
+    public:
+        using Documents::Documents;
+        std::error_code makeFolder(std::string_view name) override {
+            const auto error = Documents::makeFolder(name);
+            fs::remove(pathOf(name));
+            fs::create_directory_symlink(pathOf("elsewhere"), pathOf(name));
+            return error;
+        }
+    };
     DiskFolder folder;
     folder.put("work.json", "{");
     fs::create_directory(folder / "elsewhere");
-    folder.put("elsewhere/workForToday.json", "mine");
-    fs::create_directory_symlink(folder / "elsewhere", folder / "kept.part");
-    LoadReport report;
-    MyData myData = folder.load(report);
+    Swapping documents(folder / "");
+    Storage storage(documents);
+    MyData myData;
+    storage.load(myData, plainScreen(), today);
     rollOver(myData, addDays(today, 1));
-    EXPECT_FALSE(folder.storage.save(myData, rolloverFiles));
-
-    EXPECT_TRUE(fs::is_directory(fs::symlink_status(folder / "kept")));
-    for (const char* name : {"workForToday.json", "workForTomorrow.json", "date2.json"})
-        EXPECT_EQ(folder.bytesOf("kept/" + std::string(name)), sound.at(name));
-    EXPECT_EQ(folder.bytesOf("elsewhere/workForToday.json"), "mine");
-    EXPECT_THAT(folder.storage.takeSetAside(),
-                testing::ElementsAre(testing::FieldsAre("kept.part", "kept.part.damaged", testing::_)));
-    EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "kept.part")));
+    EXPECT_TRUE(storage.save(myData, rolloverFiles));
+    EXPECT_TRUE(fs::is_empty(folder / "elsewhere"));
 }
 
 TEST(FilesInTheWay, TheLayoutLengthReplacesALinkAndIsWrittenWholeOrNotAtAll) {
@@ -215,6 +282,28 @@ TEST(FilesInTheWay, TheLayoutLengthReplacesALinkAndIsWrittenWholeOrNotAtAll) {
     run.start(today).documents.failAt(0);
     run.storage.saveNumberOfPixelsBottom(123456.5);
     EXPECT_EQ(run.documents.files["numberOfPixelsBottom.json"], "1000");
+}
+
+// Far past what reads were once bound to, and the start saves it larger still.
+TEST(FilesInTheWay, ALargeStoreLoadsIsSavedAndLoadsAgain) {
+    Folder files = busyFolder();
+    nlohmann::json work = nlohmann::json::parse(files["work.json"]);
+    work.erase("sizeForTodTomPlanning");
+    const std::string name = "\"Contracts\"";
+    std::string text = work.dump();
+    text.replace(text.find(name), name.size(), "\"" + std::string((std::size_t{64} << 20) + 1, 'C') + "\"");
+    files["work.json"] = std::move(text);
+    DiskFolder folder(files);
+    LoadReport report;
+    const MyData loaded = folder.load(report);
+    EXPECT_THAT(report.movedAside, testing::IsEmpty());
+    EXPECT_FALSE(report.saveError);
+    EXPECT_GT(fs::file_size(folder / "work.json"), files["work.json"].size());
+
+    MyData again;
+    report = Storage(folder.documents).load(again, plainScreen(), today);
+    EXPECT_THAT(report.movedAside, testing::IsEmpty());
+    EXPECT_EQ(again.work.topic, loaded.work.topic);
 }
 
 TEST(FilesInTheWay, AFileFarLargerThanAnyStoreIsSetAsideUnread) {

@@ -192,13 +192,24 @@ TEST(Storage, AFailedReadAtStartSetsNothingAsideAndLeavesNoChangeHalfApplied) {
         {"sound", busyFolder()}, {"committed", committedButNotMoved()}, {"not committed", notCommitted()}};
     for (const auto& [state, folder] : cases) {
         const Folder settled = afterRestart(folder);
-        for (const auto& [failures, looksFail] :
-             {std::pair{1, true}, {FakeDocuments::forever, true}, {FakeDocuments::forever, false}}) {
+        struct Failures {
+            int count;
+            bool looksFail;
+            bool throws;
+        };
+        for (const auto& [failures, looksFail, throws] : {Failures{1, true, false},
+                                                          {FakeDocuments::forever, true, false},
+                                                          {FakeDocuments::forever, false, false},
+                                                          {1, false, true},
+                                                          {FakeDocuments::forever, false, true}}) {
+            const std::errc reason = throws ? std::errc::not_enough_memory : std::errc::io_error;
             for (int rank = 0;; ++rank) {
                 SCOPED_TRACE(testing::Message() << state << ", " << failures << " failures from " << rank
-                                                << (looksFail ? "" : " of the reads alone"));
+                                                << (looksFail ? "" : " of the reads alone")
+                                                << (throws ? ", short of memory" : ""));
                 AppRun run(folder);
                 run.documents.looksFail = looksFail;
+                run.documents.readsThrow = throws;
                 run.documents.failReadsAt(rank, failures);
                 run.start(today);
                 if (!run.documents.hasFailedAReadOrLook()) break;
@@ -209,12 +220,37 @@ TEST(Storage, AFailedReadAtStartSetsNothingAsideAndLeavesNoChangeHalfApplied) {
                     EXPECT_EQ(run.myData, AppRun(settled).start(today).myData);
                 }
                 if (run.report.unreadable) {
-                    EXPECT_EQ(run.report.unreadable->error, std::errc::io_error);
-                    EXPECT_EQ(run.save(allFiles), std::errc::io_error);
+                    EXPECT_EQ(run.report.unreadable->error, reason);
+                    EXPECT_EQ(run.save(allFiles), reason);
                 }
                 ASSERT_EQ(afterRestart(run.documents.files), settled);
             }
         }
+    }
+
+    // A damaged file read before the one that fails waits where it stands, to be read again with the rest.
+    Folder damaged = busyFolder();
+    damaged["workForToday.json"] = "{";
+    for (int rank = 0;; ++rank) {
+        SCOPED_TRACE(testing::Message() << "damaged, failures from " << rank);
+        AppRun run(damaged);
+        run.documents.failReadsAt(rank);
+        run.start(today);
+        if (!run.documents.hasFailedAReadOrLook()) break;
+        if (!run.report.unreadable) continue;
+        EXPECT_THAT(run.report.movedAside, testing::IsEmpty());
+        EXPECT_EQ(run.documents.files, damaged);
+    }
+}
+
+// A passing fault of the disk is given the time to pass, and a start where nothing fails waits for nothing.
+TEST(Storage, PausesOnlyBetweenTheTriesOfAFailedRead) {
+    for (const auto& [failures, pauses] : {std::pair{0, 0}, {1, 1}, {2, 2}}) {
+        AppRun run(busyFolder());
+        run.documents.failReadsAt(0, failures);
+        run.start(today);
+        EXPECT_EQ(run.documents.pauses, pauses) << failures;
+        EXPECT_FALSE(run.report.unreadable) << failures;
     }
 }
 
@@ -375,6 +411,32 @@ TEST(Storage, ALostLessonFilePutBackFindsEveryEntryAsItStood) {
     }
 }
 
+Folder withoutKeptCopies(Folder folder) {
+    std::erase_if(folder, [](const auto& file) { return file.first.starts_with("kept"); });
+    return folder;
+}
+
+// Whatever a power cut leaves, a folder of copies that bears its name is whole, and nothing else of the save
+// reached the disk before it.
+void expectKeptBeforeTheSave(const Folder& sound, const std::set<Folder>& before,
+                             const FakeDocuments& documents) {
+    std::set<Folder> beforeTheSave;
+    for (const Folder& folder : before) beforeTheSave.insert(withoutKeptCopies(folder));
+    for (const Folder& folder : documents.afterAPowerCut()) {
+        bool isKept = false;
+        for (const auto& [name, _] : folder) {
+            if (name.find('/') != std::string::npos || (name != "kept" && !name.starts_with("kept-")))
+                continue;
+            isKept = true;
+            for (const std::string& list : keptLists) {
+                const auto copy = folder.find(name + "/" + list);
+                EXPECT_EQ(copy != folder.end() ? copy->second : "none", sound.at(list)) << name;
+            }
+        }
+        EXPECT_TRUE(isKept || beforeTheSave.contains(withoutKeptCopies(folder)));
+    }
+}
+
 // A kill while the lists are kept, then a start and a change, leave a whole set of copies where the user is
 // told to look for them, and nothing that could be taken for one.
 TEST(Storage, KeptCopiesAreThereWholeOrNotAtAllWhereverAKillStopsThem) {
@@ -384,8 +446,11 @@ TEST(Storage, KeptCopiesAreThereWholeOrNotAtAllWhereverAKillStopsThem) {
         const auto run = withLessonsLost(sound);
         rollOver(run->myData, addDays(today, 1));
         run->documents.failAt(rank);
+        const std::set<Folder> before = run->documents.afterAPowerCut();
         std::ignore = run->save(rolloverFiles);
         if (!run->documents.hasFailed()) break;
+        SCOPED_TRACE(testing::Message() << "a kill at " << rank);
+        expectKeptBeforeTheSave(sound, before, run->documents);
         for (const auto& [name, bytes] : run->documents.files) {
             for (const std::string& list : keptLists) {
                 if (name.ends_with("/" + list) && !name.starts_with("kept.part/")) {
@@ -411,7 +476,7 @@ TEST(Storage, TheKeptCopiesOfTheDayListsShareANumber) {
     folder["kept"] = "";
     folder["kept/workForToday.json"] = "earlier";
     AppRun run(folder);
-    run.documents.notFiles.insert("kept");
+    run.documents.folders.insert("kept");
     run.documents.files["work.json"] = "{";
     rollOver(run.start(today).myData, addDays(today, 1));
     EXPECT_FALSE(run.save(rolloverFiles));
@@ -420,6 +485,23 @@ TEST(Storage, TheKeptCopiesOfTheDayListsShareANumber) {
         EXPECT_EQ(run.documents.files.contains("kept/" + kept), kept == "workForToday.json");
     }
     EXPECT_EQ(run.documents.files["kept/workForToday.json"], "earlier");
+}
+
+// Once the user has moved the copies back out, as told, the copies of a later loss are where they are told
+// to look again.
+TEST(Storage, TheCopiesOfALaterLossGoIntoTheFolderThatWasPutBack) {
+    const Folder sound = busyFolder();
+    const auto first = withLessonsLost(sound);
+    rollOver(first->myData, addDays(today, 1));
+    EXPECT_FALSE(first->save(rolloverFiles));
+    AppRun second(putBack(first->documents.files, sound, "kept"));
+    second.documents.folders.insert("kept");
+    second.documents.files["work.json"] = "{";
+    rollOver(second.start(today).myData, addDays(today, 1));
+    EXPECT_FALSE(second.save(rolloverFiles));
+    EXPECT_FALSE(second.documents.files.contains("kept-2"));
+    EXPECT_EQ(AppRun(putBack(second.documents.files, sound, "kept")).start(today).myData,
+              AppRun(sound).start(today).myData);
 }
 
 TEST(Storage, AnEntryWhoseLessonIsGoneLeavesAtTheNextStart) {

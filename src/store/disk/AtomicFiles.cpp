@@ -42,26 +42,36 @@ std::error_code AtomicFiles::settle() {
     if (settled_) return {};
     unread_.reset();
     FileKind pending{};
-    if (const auto error = look(pendingName, pending)) return error;
-    // A folder or a link of that name was left by no save.
-    if (pending != FileKind::Absent && pending != FileKind::Regular) {
-        if (const auto error = setAside(documents_, pendingName, setAside_)) return error;
-        pending = FileKind::Absent;
-    }
-    std::error_code error;
-    if (pending == FileKind::Regular) {
-        hasLooked_ = true;
-        error = drop();
-    } else {
-        // A ".new" seen later than the first look was left by no committed change of this run.
-        if (!hasLooked_) {
-            if (const auto unread = adoptSoundStaged()) return unread;
-            hasLooked_ = true;
-        }
-        error = finish();
-    }
+    if (const auto error = lookAtPending(pending)) return error;
+    const auto error = pending == FileKind::Regular ? dropUncommitted() : finishCommitted();
     settled_ = !error;
     return error;
+}
+
+// A folder or a link of that name was left by no save.
+std::error_code AtomicFiles::lookAtPending(FileKind& pending) {
+    if (const auto error = kindOfRetried(documents_, pendingName, pending))
+        return unreadable(pendingName, error);
+    if (pending == FileKind::Absent || pending == FileKind::Regular) return {};
+    pending = FileKind::Absent;
+    return setAside(documents_, pendingName, setAside_);
+}
+
+// No ".new" seen from now on was left by a committed change.
+std::error_code AtomicFiles::dropUncommitted() {
+    hasLooked_ = true;
+    return drop();
+}
+
+// A ".new" seen later than the first look was left by no committed change of this run.
+std::error_code AtomicFiles::finishCommitted() {
+    if (!hasLooked_) {
+        for (const std::string_view name : names_) {
+            if (const auto error = adoptIfSound(name)) return error;
+        }
+        hasLooked_ = true;
+    }
+    return finish();
 }
 
 std::string AtomicFiles::currentName(std::string_view name) const {
@@ -96,15 +106,6 @@ std::error_code AtomicFiles::writeNew(std::string_view name, std::string_view by
     return documents_.write(name, bytes);
 }
 
-std::error_code AtomicFiles::adoptSoundStaged() {
-    for (const std::string_view name : names_) {
-        bool sound = false;
-        if (const auto error = isSound(name, stagedName(name), sound)) return error;
-        if (sound) toMove_.emplace(name);
-    }
-    return {};
-}
-
 // A run that was killed may not have flushed its commit, which must be on the disk before the first move.
 std::error_code AtomicFiles::finish() {
     if (const auto error = documents_.flush()) return error;
@@ -117,10 +118,12 @@ std::error_code AtomicFiles::moveStaged() {
     for (const std::string_view name : names_) {
         const std::string staged = stagedName(name);
         FileKind kind{};
-        if (const auto error = look(staged, kind)) return error;
+        if (const auto error = kindOfRetried(documents_, staged, kind)) return unreadable(staged, error);
         if (kind != FileKind::Absent) {
-            const auto error = toMove_.contains(name) ? documents_.rename(staged, name)
-                                                      : setAside(documents_, staged, setAside_);
+            // What took the place of a file of ours while the app ran never becomes a store file.
+            const bool isOurs = toMove_.contains(name) && kind == FileKind::Regular;
+            const auto error =
+                isOurs ? documents_.rename(staged, name) : setAside(documents_, staged, setAside_);
             if (error) return error;
             hasChanged = true;
         }
@@ -133,7 +136,7 @@ std::error_code AtomicFiles::drop() {
     for (const std::string_view name : names_) {
         const std::string staged = stagedName(name);
         FileKind kind{};
-        if (const auto error = look(staged, kind)) return error;
+        if (const auto error = kindOfRetried(documents_, staged, kind)) return unreadable(staged, error);
         if (kind == FileKind::Absent) continue;
         const auto error =
             kind == FileKind::Regular ? documents_.remove(staged) : setAside(documents_, staged, setAside_);
@@ -143,29 +146,22 @@ std::error_code AtomicFiles::drop() {
     return documents_.remove(pendingName);
 }
 
-std::error_code AtomicFiles::look(std::string_view name, FileKind& kind) {
-    const auto error = kindOfRetried(documents_, name, kind);
-    if (error) unread_ = {std::string(name), error};
+std::error_code AtomicFiles::unreadable(std::string_view name, std::error_code error) {
+    unread_ = {std::string(name), error};
     return error;
 }
 
 // A file that cannot be read may be sound, and stops the settling; one whose bytes cannot be read whole,
 // being too large or no file at all, is not.
-std::error_code AtomicFiles::isSound(std::string_view name, const std::string& staged, bool& sound) {
+std::error_code AtomicFiles::adoptIfSound(std::string_view name) {
+    const std::string staged = stagedName(name);
     FileKind kind{};
-    if (const auto error = look(staged, kind)) return error;
+    if (const auto error = kindOfRetried(documents_, staged, kind)) return unreadable(staged, error);
     if (kind != FileKind::Regular) return {};
-    if (!isSound_) {
-        sound = true;
-        return {};
-    }
     std::string bytes;
-    const auto error = readRetried(documents_, staged, bytes);
-    if (error && !isInTheWay(error)) {
-        unread_ = {staged, error};
-        return error;
-    }
-    sound = !error && isSound_(name, bytes);
+    const auto error = isSound_ ? readRetried(documents_, staged, bytes) : std::error_code{};
+    if (error && !isInTheWay(error)) return unreadable(staged, error);
+    if (!error && (!isSound_ || isSound_(name, bytes))) toMove_.emplace(name);
     return {};
 }
 

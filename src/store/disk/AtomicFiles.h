@@ -59,12 +59,15 @@ private:
     std::error_code commit(std::span<const FileContent> files);
     std::error_code stage(std::span<const FileContent> files);
     std::error_code writeNew(std::string_view name, std::string_view bytes);
-    std::error_code adoptSoundStaged();
+    std::error_code lookAtPending(FileKind& pending);
+    std::error_code dropUncommitted();
+    std::error_code finishCommitted();
+    std::error_code adoptIfSound(std::string_view name);
     std::error_code finish();
     std::error_code moveStaged();
     std::error_code drop();
-    std::error_code look(std::string_view name, FileKind& kind);
-    std::error_code isSound(std::string_view name, const std::string& staged, bool& sound);
+    // Tells what stopped the settling, and gives its error.
+    std::error_code unreadable(std::string_view name, std::error_code error);
 
     Documents& documents_;
     std::vector<std::string_view> names_;

@@ -8,7 +8,6 @@ namespace {
 
 constexpr std::string_view keptFolder = "kept";
 constexpr std::string_view draftMark = ".part";
-constexpr int mostCopies = 10'000;
 // A rollover rewrites the stored day with the lists, and the lists make sense only with their day.
 constexpr Files keptFiles = dayListFiles | File::date2;
 
@@ -20,38 +19,35 @@ Files without(Files files, Files left) {
     return kept;
 }
 
-std::string folderOf(int copy) {
-    return copy > 1 ? std::string(keptFolder) + std::to_string(-copy) : std::string(keptFolder);
-}
-
 std::string inFolder(const std::string& folder, std::string_view name) {
     return folder + "/" + std::string(name);
 }
 
-// An earlier set is never replaced.
+// An earlier set is never replaced; but a folder that the user emptied, putting the copies back, is free
+// again, and the rename replaces it.
 std::optional<std::string> freeFolder(const Documents& documents) {
-    for (int copy = 1; copy <= mostCopies; ++copy) {
-        if (!documents.exists(folderOf(copy))) return folderOf(copy);
-    }
-    return std::nullopt;
+    const auto copy = firstFreeCopy([&](int candidate) {
+        const std::string folder = numbered(keptFolder, candidate);
+        return !documents.exists(folder) || documents.isEmptyFolder(folder);
+    });
+    return copy ? std::optional(numbered(keptFolder, *copy)) : std::nullopt;
 }
 
-// What a run killed while it kept the lists left unfinished; the lists it copied are still in place. Only a
-// folder of ours is emptied: through a link, the removals would reach another folder.
-FileKind removeDraft(Documents& documents, const std::string& draft) {
-    FileKind kind{};
-    if (documents.kindOf(draft, kind) || kind != FileKind::Folder) return kind;
+// What a run killed while it kept the lists left unfinished; the lists it copied are still in place.
+std::error_code removeDraft(Documents& documents, const std::string& draft) {
     for (const File file : everyFile) {
         if (keptFiles.contains(file)) std::ignore = documents.remove(inFolder(draft, nameOf(file)));
     }
-    std::ignore = documents.remove(draft);
-    return kind;
+    return documents.remove(draft);
 }
 
+// Only a folder of ours is emptied: through a link, the removals would reach another folder. What cannot be
+// removed, a link or a folder that holds another file, goes aside.
 std::error_code clearTheWay(Documents& documents, const std::string& draft,
                             std::vector<MovedFile>& setAside) {
-    const FileKind kind = removeDraft(documents, draft);
-    if (kind == FileKind::Folder || kind == FileKind::Absent) return {};
+    FileKind kind{};
+    if (const auto error = documents.kindOf(draft, kind)) return error;
+    if (kind == FileKind::Absent || (kind == FileKind::Folder && !removeDraft(documents, draft))) return {};
     return varuno::setAside(documents, draft, setAside);
 }
 

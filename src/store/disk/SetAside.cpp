@@ -10,19 +10,27 @@ constexpr int mostCopies = 10'000;
 
 }  // namespace
 
+std::string numbered(std::string_view name, int copy) {
+    return copy > 1 ? std::string(name) + std::to_string(-copy) : std::string(name);
+}
+
+std::optional<int> firstFreeCopy(const std::function<bool(int)>& isFree) {
+    for (int copy = 1; copy <= mostCopies; ++copy) {
+        if (isFree(copy)) return copy;
+    }
+    return std::nullopt;
+}
+
 std::string markedName(std::string_view name, std::string_view mark, int copy) {
-    std::string marked = std::string(name) + "." + std::string(mark);
-    return copy > 1 ? marked + std::to_string(-copy) : marked;
+    return numbered(std::string(name) + "." + std::string(mark), copy);
 }
 
 std::optional<int> freeCopyFor(std::span<const std::string_view> names, const Documents& documents,
                                std::string_view mark) {
-    for (int copy = 1; copy <= mostCopies; ++copy) {
-        if (std::ranges::none_of(
-                names, [&](std::string_view name) { return documents.exists(markedName(name, mark, copy)); }))
-            return copy;
-    }
-    return std::nullopt;
+    return firstFreeCopy([&](int copy) {
+        return std::ranges::none_of(
+            names, [&](std::string_view name) { return documents.exists(markedName(name, mark, copy)); });
+    });
 }
 
 std::optional<std::string> freeNameFor(std::string_view name, const Documents& documents,

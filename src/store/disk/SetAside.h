@@ -1,6 +1,7 @@
 // Moves a file that the app cannot use out of the way, under a name that no other file bears.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,6 +19,12 @@ struct MovedFile {
     // Why its bytes did not make its record, when the user can be told more than that.
     std::error_code reason{};
 };
+
+// "kept" for the first copy, then "kept-2" and so on.
+std::string numbered(std::string_view name, int copy);
+
+// The first copy, from 1, that `isFree` takes; nothing when every one is taken.
+std::optional<int> firstFreeCopy(const std::function<bool(int)>& isFree);
 
 // "work.json.damaged" for the first copy, then "work.json.damaged-2" and so on.
 std::string markedName(std::string_view name, std::string_view mark, int copy);

@@ -157,46 +157,48 @@ void Storage::saveNumberOfPixelsBottom(double numberOfPixelsBottom) {
     if (!atomicFiles_.replace({&content, 1})) onDisk_[pixelsFileName] = digest;
 }
 
-// The file's bytes; nothing when it is absent, damaged or unreadable.
-template <typename Accepts>
-std::optional<std::string> Storage::readFile(std::string_view name, LoadReport& report,
-                                             std::vector<DamagedFile>& damaged, Accepts accepts) {
-    const std::string currentName = atomicFiles_.currentName(name);
-    FileKind kind{};
-    auto error = kindOfRetried(documents_, currentName, kind);
-    if (!error && kind == FileKind::Absent) return std::nullopt;
-    std::string bytes;
-    if (!error) error = readRetried(documents_, currentName, bytes);
-    if (error && !isInTheWay(error)) {
-        report.unreadable = {currentName, error};
-    } else if (!error && accepts(bytes)) {
-        return bytes;
-    } else {
-        damaged.push_back({name, error});
-    }
-    return std::nullopt;
-}
-
 // Gives the files that keep their defaults. A damaged file is moved aside only once every file has been
 // read, since a file that cannot be read stops the start with nothing written.
 Files Storage::readFiles(MyData& myData, LoadReport& report) {
     Files lost;
     std::vector<DamagedFile> damaged;
     for (const File file : everyFile) {
-        const auto accepts = [&](std::string_view bytes) { return fromJson(myData, file, bytes); };
-        if (const auto bytes = readFile(nameOf(file), report, damaged, accepts)) {
-            keptDayLists_.read(myData, file, lost, *bytes);
-            onDisk_[nameOf(file)] = digestOf(*bytes);
-        } else if (report.unreadable) {
-            return lost;
-        } else {
-            lost |= file;
-        }
+        const bool isRead = readFile(myData, file, lost, damaged, report);
+        if (report.unreadable) return lost;
+        if (!isRead) lost |= file;
     }
     for (const DamagedFile& file : damaged) {
         if (!report.stuck) moveAside(file, report);
     }
     return lost;
+}
+
+// True once the file's record is read. A damaged file is added to `damaged`, and one that cannot be read is
+// told in the report.
+bool Storage::readFile(MyData& myData, File file, Files lost, std::vector<DamagedFile>& damaged,
+                       LoadReport& report) {
+    const std::string currentName = atomicFiles_.currentName(nameOf(file));
+    const auto [bytes, error] = readStored(currentName);
+    if (error && !isInTheWay(error)) {
+        report.unreadable = {currentName, error};
+    } else if (bytes && fromJson(myData, file, *bytes)) {
+        keptDayLists_.read(myData, file, lost, *bytes);
+        onDisk_[nameOf(file)] = digestOf(*bytes);
+        return true;
+    } else if (bytes || error) {
+        damaged.push_back({nameOf(file), error});
+    }
+    return false;
+}
+
+// Neither bytes nor an error when the file is absent.
+Storage::StoredFile Storage::readStored(std::string_view name) const {
+    FileKind kind{};
+    if (const auto error = kindOfRetried(documents_, name, kind)) return {std::nullopt, error};
+    if (kind == FileKind::Absent) return {};
+    std::string bytes;
+    if (const auto error = readRetried(documents_, name, bytes)) return {std::nullopt, error};
+    return {std::move(bytes), {}};
 }
 
 // Nothing reads them, so whatever stands in their place is left as it is.

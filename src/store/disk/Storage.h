@@ -95,9 +95,13 @@ private:
 
     Files readFiles(MyData& myData, LoadReport& report);
     void checkUnusedFiles();
-    template <typename Accepts>
-    std::optional<std::string> readFile(std::string_view name, LoadReport& report,
-                                        std::vector<DamagedFile>& damaged, Accepts accepts);
+    struct StoredFile {
+        std::optional<std::string> bytes;
+        std::error_code error;
+    };
+    bool readFile(MyData& myData, File file, Files lost, std::vector<DamagedFile>& damaged,
+                  LoadReport& report);
+    StoredFile readStored(std::string_view name) const;
     void moveAside(const DamagedFile& file, LoadReport& report);
     std::vector<FileContent> unsavedContents(const MyData& myData, Files files) const;
     std::vector<FileDigest> dropWhatIsOnDisk(std::vector<FileContent>& contents) const;
