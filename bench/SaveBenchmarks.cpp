@@ -7,10 +7,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "Student.h"
 #include "Targets.h"
@@ -86,6 +89,14 @@ void changeOnDiskAfterTheTouch(benchmark::State& state, int lessons, double limi
 }
 BENCHMARK_CAPTURE(changeOnDiskAfterTheTouch, 10000, 10'000, 50)->Apply(timedBySteps);
 
+// On the screens of the lessons: the first topic's rename button and colour, a colour of the picker, the
+// topic button of a lesson, and the first lesson's box on the list to modify.
+constexpr Point renameFirstTopic{880, 350};
+constexpr Point colourOfFirstTopic{200, 350};
+constexpr Point aColourOfThePicker{455, 900};
+constexpr Point topicOfTheLesson{825, 240};
+constexpr Point boxOfFirstLesson{30, 250};
+
 // The screens of the lessons, as the benchmarks of the browser open them.
 void show(Phone& phone, void (*open)(const Context&)) {
     phone.stage().runEvent([&] { open(phone.context()); });
@@ -98,24 +109,67 @@ void enter(Phone& phone, Point modifyButton, const std::string& text) {
     phone.settle();
 }
 
-// An addition, a topic renamed and recoloured, a lesson moved and one deleted.
-void playARound(Student& phone) {
+// A round whose touches missed would measure nothing of what it claims.
+void expect(bool done, const std::string& what) {
+    if (!done) throw std::runtime_error("The round did not " + what);
+}
+
+std::size_t lessonsIn(const std::vector<TopicRecord>& topics) {
+    std::size_t lessons = 0;
+    for (const TopicRecord& topic : topics) lessons += topic.lessons.size();
+    return lessons;
+}
+
+const TopicRecord* topicNamed(const Phone& phone, std::string_view name) {
+    const auto& topics = phone.myData().work.topic;
+    const auto found = std::ranges::find(topics, name, &TopicRecord::name);
+    return found == topics.end() ? nullptr : &*found;
+}
+
+void addALesson(Student& phone) {
+    const std::size_t before = lessonsIn(phone.myData().work.topic);
     phone.fillInLesson(phone.myData().work.topic.front().name);
     phone.pressOk();
     phone.wait(restAfterAnAddition);
-    phone.open(MenuRow::Lessons);
+    expect(lessonsIn(phone.myData().work.topic) == before + 1, "add a lesson");
+}
+
+void renameAndRecolourTheFirstTopic(Student& phone) {
     show(phone, [](const Context& context) { browser::allTheLessons(context); });
-    enter(phone, {880, 350}, "Renamed");
-    phone.tap(200, 350);
-    phone.tap(455, 900);
+    enter(phone, renameFirstTopic, "Renamed");
+    expect(topicNamed(phone, "Renamed"), "rename a topic");
+    const StoredColour before = topicNamed(phone, "Renamed")->colour;
+    phone.tap(colourOfFirstTopic);
+    phone.tap(aColourOfThePicker);
     phone.tap("OK");
+    expect(!(topicNamed(phone, "Renamed")->colour == before), "recolour a topic");
+}
+
+void moveTheFirstLesson(Student& phone) {
+    const std::string to = phone.myData().work.topic.at(1).name;
+    const std::size_t before = topicNamed(phone, to)->lessons.size();
     show(phone, [](const Context& context) { browser::modifyLesson(context, {0, 0}); });
-    enter(phone, {825, 240}, phone.myData().work.topic.at(1).name);
+    enter(phone, topicOfTheLesson, to);
+    expect(topicNamed(phone, to)->lessons.size() == before + 1, "move a lesson");
+}
+
+void deleteTheFirstLesson(Student& phone) {
+    const std::size_t before = lessonsIn(phone.myData().work.topic);
     show(phone, [](const Context& context) { browser::allTheLessonsToModify(context, 0); });
-    phone.tap(30, 250);
+    phone.tap(boxOfFirstLesson);
     phone.tap("Delete");
     phone.answer("Yes");
     phone.settle();
+    expect(lessonsIn(phone.myData().work.topic) + 1 == before, "delete a lesson");
+}
+
+// An addition, a topic renamed and recoloured, a lesson moved and one deleted.
+void playARound(Student& phone) {
+    addALesson(phone);
+    phone.open(MenuRow::Lessons);
+    renameAndRecolourTheFirstTopic(phone);
+    moveTheFirstLesson(phone);
+    deleteTheFirstLesson(phone);
 }
 
 double peakMegabytesOfThisProcess() {
