@@ -75,7 +75,7 @@ Turns addBesideTheTurns(Student& phone) {
 
 void holdTurns(benchmark::State& state, int lessons, double limit, double Turns::*figure) {
     Student phone(lessons, decade);
-    holdToMilliseconds(state, limit, [&] { return addBesideTheTurns(phone).*figure; });
+    holdEveryCaseToMilliseconds(state, limit, [&] { return addBesideTheTurns(phone).*figure; });
 }
 
 void longestTurnWhileASaveRuns(benchmark::State& state, int lessons, double limit) {
