@@ -47,28 +47,30 @@ double secondsSince(Clock::time_point start) {
 }
 
 // The virtual clock follows the real one, a turn of the loop each millisecond, so that the save runs beside
-// the turns as on the phone. The note of the lesson fades in meanwhile.
-Turns addBesideTheTurns(Student& phone) {
-    phone.fillInLesson(phone.myData().work.topic.front().name);
+// the turns as on the phone, until the file has been replaced.
+void turnUntilOnDisk(Student& phone, Clock::time_point touched, Turns& turns) {
     const auto work = phone.documents().pathOf("work.json");
     const ino_t before = inodeOf(work);
+    for (auto last = touched; inodeOf(work) == before;) {
+        if (last - touched > longestWait) throw std::runtime_error("The change never reached the disk");
+        std::this_thread::sleep_for(1ms);
+        const auto step = std::chrono::duration_cast<Milliseconds>(Clock::now() - last);
+        last += step;
+        turns.longest = std::max(turns.longest, phone.secondsToWaitAndPaint(step));
+    }
+    turns.toDisk = secondsSince(touched);
+}
+
+// The note of the lesson fades in meanwhile.
+Turns addBesideTheTurns(Student& phone) {
+    phone.fillInLesson(phone.myData().work.topic.front().name);
     Turns turns;
     const auto touched = Clock::now();
     turns.longest = secondsOf([&] {
         phone.pressOk();
         Phone::paint();
     });
-    for (auto last = touched; turns.toDisk == 0;) {
-        std::this_thread::sleep_for(1ms);
-        const auto step = std::chrono::duration_cast<Milliseconds>(Clock::now() - last);
-        last += step;
-        turns.longest = std::max(turns.longest, secondsOf([&] {
-                                     phone.wait(step);
-                                     Phone::paint();
-                                 }));
-        if (inodeOf(work) != before) turns.toDisk = secondsSince(touched);
-        if (last - touched > longestWait) throw std::runtime_error("The change never reached the disk");
-    }
+    turnUntilOnDisk(phone, touched, turns);
     phone.wait(restAfterAnAddition);
     return turns;
 }
@@ -198,23 +200,29 @@ void reportThePeakOfARound(const std::filesystem::path& store, const char* repor
     std::ofstream(report) << peakMegabytesOfThisProcess();
 }
 
-// In a process of its own, so that the other benchmarks do not count.
-double peakMegabytesOfARoundApart(const std::string& name, const std::filesystem::path& store) {
-    const std::string report = std::filesystem::temp_directory_path() / ("round-" + std::to_string(getpid()));
-    std::string filter = "--benchmark_filter=^" + name + "/";
+// With its output thrown away.
+pid_t spawnQuietly(const std::string& filter) {
     std::string program = "/proc/self/exe";
-    const std::array<char*, 3> arguments{program.data(), filter.data(), nullptr};
-    setenv(reportVariable, report.c_str(), 1);
-    setenv(storeVariable, store.c_str(), 1);
+    std::string argument = filter;
+    const std::array<char*, 3> arguments{program.data(), argument.data(), nullptr};
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
     posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t child = 0;
     const int spawned = posix_spawn(&child, program.c_str(), &quiet, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&quiet);
+    if (spawned != 0) throw std::runtime_error("Cannot start the round");
+    return child;
+}
+
+// In a process of its own, so that the other benchmarks do not count.
+double peakMegabytesOfARoundApart(const std::string& name, const std::filesystem::path& store) {
+    const std::string report = std::filesystem::temp_directory_path() / ("round-" + std::to_string(getpid()));
+    setenv(reportVariable, report.c_str(), 1);
+    setenv(storeVariable, store.c_str(), 1);
+    const pid_t child = spawnQuietly("--benchmark_filter=^" + name + "/");
     unsetenv(reportVariable);
     unsetenv(storeVariable);
-    if (spawned != 0) throw std::runtime_error("Cannot start the round");
     waitpid(child, nullptr, 0);
     double megabytes = 0;
     if (!(std::ifstream(report) >> megabytes)) throw std::runtime_error("The round gave no figure");
