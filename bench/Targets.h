@@ -37,6 +37,14 @@ inline void holdToMilliseconds(benchmark::State& state, double limit, auto step)
     labelWithTarget(state, median(times) * 1000, limit, " ms");
 }
 
+// For a bound on every case: the largest of the iterations.
+inline void holdEveryCaseToMilliseconds(benchmark::State& state, double limit, auto step) {
+    std::vector<double> times;
+    for (auto _ : state) state.SetIterationTime(times.emplace_back(step()));
+    labelWithTarget(state, std::ranges::max(times) * 1000, limit,
+                    " ms, the largest of " + std::to_string(times.size()));
+}
+
 // The step and its floor take turns, so that a busy machine slows both alike.
 inline void holdToRatio(benchmark::State& state, double limit, const std::string& floorName, auto step,
                         auto floor) {

@@ -88,8 +88,8 @@ void Saver::checkSoon(Milliseconds delay) {
 }
 
 void Saver::check() {
-    const bool isFree = isWritten(true);
-    if (isFree && isWaiting_ && timers().now() >= dueAt_) begin();
+    if (const auto written = takeFinishedSave()) tellOutcome(*written);
+    if (!writing_ && isWaiting_ && timers().now() >= dueAt_) begin();
     if (writing_) return checkSoon(checkPeriod);
     if (isWaiting_) checkSoon(dueAt_ - timers().now());
 }
@@ -104,20 +104,20 @@ void Saver::begin() {
     });
 }
 
-bool Saver::isWritten(bool tell) {
-    if (!writing_) return true;
-    if (!context_.platform.background().isIdle()) return false;
-    const auto written = std::move(writing_);
-    if (!tell) return true;
+std::unique_ptr<Saver::Writing> Saver::takeFinishedSave() {
+    if (!writing_ || !context_.platform.background().isIdle()) return nullptr;
+    return std::move(writing_);
+}
+
+void Saver::tellOutcome(const Writing& written) {
     reportSetAside();
-    if (written->error) reportFailedSave(report(texts::couldNotSave, "", written->error));
-    return true;
+    if (written.error) reportFailedSave(report(texts::couldNotSave, "", written.error));
 }
 
 // Nothing can be told any more.
 void Saver::saveWhatWaits() {
     context_.platform.background().finish();
-    std::ignore = isWritten(false);
+    writing_.reset();
     if (!std::exchange(isWaiting_, false)) return;
     std::ignore = storage_.save(context_.myData, std::exchange(pending_, {}));
     if (numberOfPixelsBottom_) storage_.saveNumberOfPixelsBottom(*std::exchange(numberOfPixelsBottom_, {}));
@@ -127,7 +127,7 @@ void Saver::exportAllData() {
     Platform& platform = context_.platform;
     // The storage serves one thread at a time.
     platform.background().finish();
-    std::ignore = isWritten(true);
+    if (const auto written = takeFinishedSave()) tellOutcome(*written);
     const auto failure = storage_.saveExport(context_.myData);
     reportSetAside();
     if (failure) {

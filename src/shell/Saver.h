@@ -58,8 +58,10 @@ private:
     void checkSoon(Milliseconds delay);
     void check();
     void begin();
-    // Whether the save on its way is done; a failure is told if `tell`.
-    bool isWritten(bool tell);
+    // The save on its way once the background is through with it, or null.
+    std::unique_ptr<Writing> takeFinishedSave();
+    // Tells what the save set aside, and its failure.
+    void tellOutcome(const Writing& written);
     void saveWhatWaits();
 
     const Context& context_;

@@ -207,10 +207,11 @@ TEST(Saving, AChangeIsOnItsWayToTheDiskAtTheFrameAfterItWhateverMoves) {
         EXPECT_EQ(dayLists(phone.saved()), "Anatomy(Heart#1x) | Anatomy(Heart#1>1x)");
     }
     struct Case {
-        std::string trace, topic;
+        std::string trace, topic, shown;
     };
-    for (const Case& added : {Case{"an addition as the colour picker rises", "Law"},
-                              Case{"an addition as its note fades in", "Anatomy"}}) {
+    for (const Case& added :
+         {Case{"an addition as the colour picker rises", "Law", "Select a color for this topic"},
+          Case{"an addition as its note fades in", "Anatomy", "Lesson added"}}) {
         SCOPED_TRACE(added.trace);
         Form phone;
         phone.startWith("Anatomy", "Heart");
@@ -219,7 +220,7 @@ TEST(Saving, AChangeIsOnItsWayToTheDiskAtTheFrameAfterItWhateverMoves) {
         phone.wait(shell::saveDelay);
         EXPECT_THAT(outline(phone.saved().work.topic), HasSubstr("Lungs"));
         phone.settle();
-        EXPECT_TRUE(phone.shows("Select a color for this topic") || phone.shows("Lesson added"));
+        EXPECT_TRUE(phone.shows(added.shown));
     }
 }
 

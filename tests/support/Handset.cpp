@@ -7,10 +7,13 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QWheelEvent>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 #include <tuple>
 #include <utility>
 
@@ -67,6 +70,7 @@ public:
     Folder() : Documents(path().toStdString()) {}
 
     std::error_code write(std::string_view name, std::string_view bytes) override {
+        waitWhileHeld();
         if (failure) return failure;
         return isAlive() ? Documents::write(name, bytes) : killed;
     }
@@ -81,6 +85,27 @@ public:
         return name == unreadable ? readFailure : Documents::read(name, bytes);
     }
 
+    bool isHolding() const {
+        const std::scoped_lock lock(mutex_);
+        return isHolding_;
+    }
+    void hold() {
+        const std::scoped_lock lock(mutex_);
+        isHolding_ = true;
+        isWriteHeld_ = false;
+    }
+    void waitForAHeldWrite() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return isWriteHeld_; });
+    }
+    void release() {
+        {
+            const std::scoped_lock lock(mutex_);
+            isHolding_ = false;
+        }
+        changed_.notify_all();
+    }
+
     std::error_code failure;
     std::string unreadable;
     std::error_code readFailure;
@@ -88,6 +113,15 @@ public:
     bool wasKilled = false;
 
 private:
+    // The main thread's own writes, as at the close, go through: it would wait for itself.
+    void waitWhileHeld() {
+        if (std::this_thread::get_id() == mainThread_) return;
+        std::unique_lock lock(mutex_);
+        isWriteHeld_ = isHolding_;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return !isHolding_; });
+    }
+
     bool isAlive() {
         if (!changesLeft) return true;
         if (*changesLeft > 0) return --*changesLeft, true;
@@ -96,6 +130,11 @@ private:
     }
 
     const std::error_code killed = std::make_error_code(std::errc::io_error);
+    const std::thread::id mainThread_ = std::this_thread::get_id();
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    bool isHolding_ = false;
+    bool isWriteHeld_ = false;
 };
 
 Handset::Handset(const Display& display, std::string storeName)
@@ -103,9 +142,7 @@ Handset::Handset(const Display& display, std::string storeName)
     startQt();
     folder_ = std::make_unique<Folder>();
     // The background's work takes no time either: a job begun at a wake is done by the next one.
-    clock_.beforeEachWake([this] {
-        if (isInStep_) platform_->background().finish();
-    });
+    clock_.beforeEachWake([this] { keepInStep(); });
     powerCycle();
 }
 
@@ -125,8 +162,31 @@ QWidget& Handset::window() const {
 
 void Handset::wait(Milliseconds duration) {
     clock_.advance(duration);
-    if (isInStep_) platform_->background().finish();
+    keepInStep();
     deleteWhatWasLeftForLater();
+}
+
+void Handset::keepInStep() const {
+    if (isInStep_ && !folder_->isHolding()) platform_->background().finish();
+}
+
+void Handset::holdBackgroundWrites() {
+    folder_->hold();
+}
+
+void Handset::waitForAHeldWrite() {
+    folder_->waitForAHeldWrite();
+}
+
+void Handset::releaseBackgroundWrites() {
+    folder_->release();
+}
+
+void Handset::releaseBackgroundWritesIn(Milliseconds delay) {
+    releaser_ = std::jthread([this, delay] {
+        std::this_thread::sleep_for(delay);
+        releaseBackgroundWrites();
+    });
 }
 
 void Handset::press(double x, double y) {
@@ -256,11 +316,13 @@ std::string Handset::file(std::string_view name) const {
 }
 
 void Handset::putFile(std::string_view name, std::string_view bytes) const {
+    platform_->background().finish();
     std::ignore = folder_->remove(name);
     std::ignore = folder_->Documents::write(name, bytes);
 }
 
 void Handset::failReads(std::string_view name, std::error_code error) {
+    platform_->background().finish();
     folder_->unreadable = name;
     folder_->readFailure = error;
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "common/Grid.h"
@@ -59,6 +60,13 @@ public:
     DateParts today() const { return clock_.today(); }
     void setDate(DateParts date) { clock_.setToday(date); }
     bool isAtRest() const { return !clock_.willWake(); }
+    // From now on a write on the background thread stands still until released, and time passes without
+    // waiting for it. The release may come from a thread of its own, while the app waits for the background.
+    void holdBackgroundWrites();
+    // Until the background stands in a write.
+    void waitForAHeldWrite();
+    void releaseBackgroundWrites();
+    void releaseBackgroundWritesIn(Milliseconds delay);
 
     // The finger, as real mouse events. They throw while an alert is open.
     void press(double x, double y);
@@ -122,6 +130,7 @@ protected:
 private:
     class Folder;
 
+    void keepInStep() const;
     void sendMouse(int type);
     Point toContent(double x, double y) const { return grid_.at(x, y) + grid_.origin(); }
 
@@ -133,6 +142,8 @@ private:
     std::unique_ptr<Platform> platform_;
     Point finger_;
     bool isInStep_ = true;
+    // Last, so that it is joined first.
+    std::jthread releaser_;
 };
 
 }  // namespace varuno::test

@@ -24,23 +24,36 @@ extern "C" void onEndingSignal(int /*signal*/) {
     errno = savedErrno;
 }
 
+// As under nohup, or from a shell that runs it in the background: whoever started it wants it so.
+void catchUnlessIgnored(int signal, const struct sigaction& action, struct sigaction& previous) {
+    sigaction(signal, nullptr, &previous);
+    if (previous.sa_handler != SIG_IGN) sigaction(signal, &action, nullptr);
+}
+
+// A write to a closed pipe, stderr once its reader is gone say, then fails with EPIPE instead of ending the
+// app and its waiting save; unless whoever started it chose a handler of its own.
+void ignoreBrokenPipes(struct sigaction& previous) {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, nullptr, &previous);
+    if (previous.sa_handler == SIG_DFL) sigaction(SIGPIPE, &ignore, nullptr);
+}
+
 }  // namespace
 
 EndingSignals::EndingSignals() {
+    ignoreBrokenPipes(previousPipe_);
     if (pipe2(pipe_.data(), O_NONBLOCK | O_CLOEXEC) != 0) return;
     wakeUpEnd = pipe_[1];
     struct sigaction action {};
     action.sa_handler = onEndingSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (std::size_t i = 0; i < caught.size(); ++i) {
-        sigaction(caught[i], nullptr, &previous_[i]);
-        // As under nohup, or from a shell that runs it in the background: whoever started it wants it so.
-        if (previous_[i].sa_handler != SIG_IGN) sigaction(caught[i], &action, nullptr);
-    }
+    for (std::size_t i = 0; i < caught.size(); ++i) catchUnlessIgnored(caught[i], action, previous_[i]);
 }
 
 EndingSignals::~EndingSignals() {
+    sigaction(SIGPIPE, &previousPipe_, nullptr);
     if (pipe_[0] < 0) return;
     for (std::size_t i = 0; i < caught.size(); ++i) sigaction(caught[i], &previous_[i], nullptr);
     wakeUpEnd = -1;

@@ -1,5 +1,5 @@
 // Turns the signals by which a desktop asks a program to end into an ordinary close of the app: SIGTERM at
-// logout and shutdown, SIGINT on Ctrl-C, SIGHUP when its terminal closes.
+// logout and shutdown, SIGINT on Ctrl-C, SIGHUP when its terminal closes. SIGPIPE is ignored meanwhile.
 #pragma once
 
 #include <QSocketNotifier>
@@ -10,6 +10,7 @@
 
 namespace varuno {
 
+// One at a time: the handlers reach the one that stands through a global.
 class EndingSignals {
 public:
     // Catches them from now on, but for one ignored from the start; one that comes before listen() waits
@@ -27,6 +28,7 @@ private:
 
     std::array<int, 2> pipe_{-1, -1};
     std::array<struct sigaction, 3> previous_{};
+    struct sigaction previousPipe_ {};
     std::unique_ptr<QSocketNotifier> notifier_;
     std::function<void()> end_;
 };

@@ -1,0 +1,104 @@
+// A save that meets the one before it still being written, as a slow disk makes it: each waits for the other,
+// and the latest store is the one on the disk.
+#include <gmock/gmock.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "shell/Saver.h"
+#include "store/Export.h"
+#include "support/Phone.h"
+#include "support/Records.h"
+
+namespace varuno::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+// Long enough for the app to be waiting on the write when it is let through.
+constexpr Milliseconds whileTheAppWaits = 50ms;
+
+constexpr Point heartsTick{125, 525};
+
+// Heart is due today and ticked; its save stands still halfway through a write, and Heart is unticked again.
+struct PhoneWithASlowDisk : Phone {
+    PhoneWithASlowDisk() {
+        addLesson("Anatomy", "Heart", daysAgo(2));
+        unticked = dayLists(saved());
+        holdBackgroundWrites();
+        touch(heartsTick);
+        wait(shell::saveDelay);
+        waitForAHeldWrite();
+        touch(heartsTick);
+    }
+
+    void touch(Point point) {
+        press(point.x, point.y);
+        release();
+    }
+
+    // No file was left halfway.
+    bool isTidy() const {
+        for (const auto& entry : std::filesystem::directory_iterator(documents().pathOf(""))) {
+            const std::string name = entry.path().filename().string();
+            if (name.ends_with(".new") || name.ends_with(".damaged") || name == "save.pending") return false;
+        }
+        return true;
+    }
+
+    std::string unticked;
+};
+
+TEST(BusySaving, ASaveBehindOneStillBeingWrittenFollowsItWithTheLatestStore) {
+    PhoneWithASlowDisk phone;
+    phone.wait(shell::saveDelay + 5 * shell::checkPeriod);
+    phone.releaseBackgroundWrites();
+    phone.wait(shell::checkPeriod);
+    phone.wait(shell::checkPeriod);
+    EXPECT_EQ(dayLists(phone.saved()), phone.unticked);
+    EXPECT_FALSE(phone.alert());
+    EXPECT_TRUE(phone.isTidy());
+}
+
+TEST(BusySaving, TheCloseWaitsForTheWriteAndThenSavesTheLatestStore) {
+    PhoneWithASlowDisk phone;
+    phone.releaseBackgroundWritesIn(whileTheAppWaits);
+    phone.restart();
+    EXPECT_EQ(dayLists(phone.saved()), phone.unticked);
+    EXPECT_TRUE(phone.isTidy());
+}
+
+// The process that exits tells what its file holds once the background is through.
+TEST(BusySaving, AnExitWaitsForTheWriteAndThenSavesTheLatestStore) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            PhoneWithASlowDisk phone;
+            const Lifetime afterTheApp;
+            phone.stage().atExit(afterTheApp, [&] {
+                std::fputs(phone.file("workForToday.json").c_str(), stderr);
+                std::filesystem::remove_all(phone.documents().pathOf(""));
+            });
+            phone.releaseBackgroundWritesIn(whileTheAppWaits);
+            std::exit(1);
+        },
+        testing::ExitedWithCode(1),
+        AllOf(HasSubstr(R"("ticked":"false")"), Not(HasSubstr(R"("ticked":"true")"))));
+}
+
+TEST(BusySaving, AnExportWaitsForTheWriteAndHoldsTheLatestStore) {
+    PhoneWithASlowDisk phone;
+    phone.openMenu();
+    phone.releaseBackgroundWritesIn(whileTheAppWaits);
+    phone.tapRow(MenuRow::Export);
+    phone.settle();
+    EXPECT_THAT(phone.file(exportFileName), HasSubstr("Heart"));
+    EXPECT_EQ(dayLists(phone.saved()), phone.unticked);
+    EXPECT_FALSE(phone.alert());
+    EXPECT_TRUE(phone.isTidy());
+}
+
+}  // namespace
+}  // namespace varuno::test
