@@ -256,13 +256,16 @@ TEST(FilesInTheWay, NoKeptCopyGoesThroughALinkPutInPlaceOfItsDraft) {
     DiskFolder folder;
     folder.put("work.json", "{");
     fs::create_directory(folder / "elsewhere");
+    // Neither written into nor removed from: a failed keep clears its draft away.
+    folder.put("elsewhere/workForToday.json", "mine");
     Swapping documents(folder / "");
     Storage storage(documents);
     MyData myData;
     storage.load(myData, plainScreen(), today);
     rollOver(myData, addDays(today, 1));
     EXPECT_TRUE(storage.save(myData, rolloverFiles));
-    EXPECT_TRUE(fs::is_empty(folder / "elsewhere"));
+    EXPECT_EQ(folder.bytesOf("elsewhere/workForToday.json"), "mine");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "elsewhere"), fs::directory_iterator()), 1);
 }
 
 TEST(FilesInTheWay, TheLayoutLengthReplacesALinkAndIsWrittenWholeOrNotAtAll) {
