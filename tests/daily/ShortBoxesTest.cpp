@@ -143,8 +143,8 @@ std::pair<double, double> spanOf(const TimeSlot& slot, const std::vector<TimeSlo
     return {yOf(slot.start()), yOf(slot.end())};
 }
 
-// Each box has its name, within the box; both times of a box of half an hour or more, as they always showed,
-// and on two lines from 35 minutes on, where their digits stand well apart.
+// Every text keeps within its box and each box has its name; both times of a box of half an hour or more, as
+// they always showed, and on two lines from 35 minutes on, where their digits stand well apart.
 void expectReadableBoxes(const Planner& phone, const std::vector<TimeSlot>& day) {
     std::multiset<std::string> times;
     std::multiset<std::string> linesOfTimes;
@@ -170,8 +170,8 @@ void expectReadableBoxes(const Planner& phone, const std::vector<TimeSlot>& day)
     }
     std::size_t names = 0;
     for (const Seen& text : phone.texts()) {
-        if (text.box.left < 100 || isTime(text) || text.box.top < 350 || text.box.bottom() > 1820) continue;
-        ++names;
+        if (text.box.left < 100 || text.box.top < 350 || text.box.bottom() > 1820) continue;
+        if (!isTime(text)) ++names;
         const auto box = std::ranges::find_if(day, [&](const TimeSlot& slot) {
             const auto [top, bottom] = spanOf(slot, day);
             return top < text.centre().y && text.centre().y < bottom;

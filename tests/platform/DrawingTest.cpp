@@ -1,5 +1,6 @@
 #include "PlatformTest.h"
 #include "platform/Image.h"
+#include "platform/Stage.h"
 #include "platform/Text.h"
 
 namespace varuno::test {
@@ -35,6 +36,36 @@ TEST_F(Drawing, TextsAreMeasuredAsTypedAndScaleEvenly) {
     EXPECT_EQ(measured({.text = "x\nx", .fontSize = 40}).size(), (Size{plain.width, 2 * plain.height}));
     EXPECT_EQ(measured({.text = "word word word", .fontSize = 40, .wrapWidth = 120}).size(),
               (Size{120, 3 * plain.height}));
+}
+
+// The short boxes of the timetable are laid out by what is drawn of their texts, so that must be what the
+// pixels show, to within antialiasing.
+TEST_F(Drawing, WhatIsDrawnOfALineIsWhereItsLettersAre) {
+    addRectangle(root, Box{0, 0, 1080, 1920}, rgb(255, 255, 255));
+    constexpr Point at{100, 100};
+    const auto inkRows = [this](double from, double to) {
+        std::pair<double, double> rows{1e9, -1e9};
+        for (double y = from; y < to; ++y) {
+            for (double x = at.x; x < 1000; x += 0.5) {
+                if (handset.colourAt(x, y).red > 0.5) continue;
+                rows = {std::min(rows.first, y), std::max(rows.second, y + 1)};
+                break;
+            }
+        }
+        return rows;
+    };
+    for (const auto& [text, fontSize] : std::vector<std::pair<std::string, int>>{
+             {"Kidney", 21}, {"Kidney", 60}, {"Spleen", 33}, {"0123456789", 29}, {"0123456789", 14}}) {
+        SCOPED_TRACE(text + " at " + std::to_string(fontSize));
+        Text& line = addText(root, {.text = text, .at = at, .fontSize = fontSize, .anchor = anchor::topLeft});
+        const Stage::Drawn drawn =
+            text.front() == '0' ? handset.stage().digits(fontSize) : handset.stage().drawn(text, fontSize);
+        const auto [top, bottom] = inkRows(at.y - 5, at.y + line.height() + 5);
+        EXPECT_NEAR(top, at.y + drawn.top, 1.5);
+        EXPECT_NEAR(bottom, at.y + drawn.top + drawn.height, 1.5);
+        line.remove();
+        endEvent();
+    }
 }
 
 // Its beginning alone may tell that a long text is too tall, if it wraps as the whole text does: in some of
