@@ -241,6 +241,21 @@ TEST(FilesInTheWay, TheKeptDayListsAreOneFolderOnTheDisk) {
     }
 }
 
+// Once the user has moved the copies back out of "kept", a later loss keeps its lists there again.
+TEST(FilesInTheWay, AnEmptiedKeptFolderOnTheDiskIsTakenAgain) {
+    const Folder sound = busyFolder();
+    DiskFolder folder;
+    folder.put("work.json", "{");
+    fs::create_directory(folder / "kept");
+    LoadReport report;
+    MyData myData = folder.load(report);
+    rollOver(myData, addDays(today, 1));
+    EXPECT_FALSE(folder.storage.save(myData, rolloverFiles));
+    for (const char* name : {"workForToday.json", "workForTomorrow.json", "date2.json"})
+        EXPECT_EQ(folder.bytesOf("kept/" + std::string(name)), sound.at(name));
+    EXPECT_FALSE(fs::exists(folder / "kept-2"));
+}
+
 // Another program that puts a link in the place of the draft once it is made leads no copy out of the folder.
 TEST(FilesInTheWay, NoKeptCopyGoesThroughALinkPutInPlaceOfItsDraft) {
     class Swapping : public Documents {
