@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/desktop/Pictures.h"
 #include "shell/Saver.h"
 #include "store/Export.h"
 #include "support/Phone.h"
@@ -76,6 +77,8 @@ TEST(BusySaving, AnExitWaitsForTheWriteAndThenSavesTheLatestStore) {
     EXPECT_EXIT(
         {
             PhoneWithASlowDisk phone;
+            // exit() destroys statics that the threads decoding the drawings at start may still be using.
+            phone.stage().pictures().finishDecodingAhead();
             const Lifetime afterTheApp;
             phone.stage().atExit(afterTheApp, [&] {
                 std::fputs(phone.file("workForToday.json").c_str(), stderr);

@@ -8,6 +8,7 @@
 
 #include "common/Palette.h"
 #include "newlesson/Form.h"
+#include "platform/desktop/Pictures.h"
 #include "shell/Saver.h"
 #include "support/Phone.h"
 #include "support/Records.h"
@@ -252,6 +253,8 @@ TEST(Saving, AKillLeavesTheChangeWholeOrNotAtAllAndAfterAFrameWhole) {
 TEST(Saving, ASaveStillWaitingIsMadeWhenTheProcessEndsAtOnce) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     PhoneWithALesson phone;
+    // exit() destroys statics that the threads decoding the drawings at start may still be using.
+    phone.stage().pictures().finishDecodingAhead();
     const Lifetime afterTheApp;
     phone.stage().atExit(afterTheApp, [&] {
         std::fputs(phone.file("workForToday.json").c_str(), stderr);

@@ -39,6 +39,12 @@ void AheadDecoding::decodeUntilDone(const std::stop_token& stop) {
         decoded_[index].set_value(stop.stop_requested() ? QImage() : decodedDrawing(paths_[index]));
 }
 
+void AheadDecoding::finish() {
+    for (std::jthread& thread : threads_) {
+        if (thread.joinable()) thread.join();
+    }
+}
+
 std::future<QImage> AheadDecoding::take(const QString& path) {
     const auto found = waiting_.find(path);
     if (found == waiting_.end()) return {};

@@ -22,6 +22,9 @@ public:
     // Its pixels: a null image for a slide; no future at all once it was handed over.
     std::future<QImage> take(const QString& path);
 
+    // Waits until every drawing is decoded and the threads are gone.
+    void finish();
+
 private:
     void decodeUntilDone(const std::stop_token& stop);
 

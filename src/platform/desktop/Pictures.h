@@ -41,6 +41,7 @@ public:
 
     static QString pathOf(std::string_view name);
     std::shared_ptr<Picture> named(std::string_view name);
+    void finishDecodingAhead() { ahead_.finish(); }
 
 private:
     std::map<std::string, std::weak_ptr<Picture>, std::less<>> inUse_;
