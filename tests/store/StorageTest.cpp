@@ -151,9 +151,10 @@ TEST(Storage, TellsAFailedSaveOnlyWhenTheChangeWasNotCommittedAndFinishesItWithT
     EXPECT_THAT(outcomes, testing::MatchesRegex("(f+us+){3}"));
 }
 
-// A network file system may make a rename and lose its reply. A commit told failed is then looked at: one that
-// was made is finished, with nothing of its own set aside, and one that could not be looked at is settled by
-// the next save or start. A tick, and the rollover of a start, which would otherwise come back twice.
+// A network file system may make a rename and lose its reply. A commit told failed is then looked at: one
+// that was made is finished, with nothing of its own set aside, and one that could not be looked at is
+// settled by the next save or start. A tick, and the rollover of a start, which would otherwise come back
+// twice.
 TEST(Storage, ACommitMadeButToldFailedIsFinishedWithoutSettingItsOwnFilesAside) {
     struct Change {
         const char* name;
@@ -187,8 +188,8 @@ TEST(Storage, ACommitMadeButToldFailedIsFinishedWithoutSettingItsOwnFilesAside) 
             make(run.start(day).myData);
             run.documents.lostReplyOf = "save.pending";
             run.documents.failuresAfterTheLostReply = failedLooks;
-            EXPECT_EQ(run.save(files), isToldFailed ? std::make_error_code(std::errc::io_error)
-                                                    : std::error_code{});
+            EXPECT_EQ(run.save(files),
+                      isToldFailed ? std::make_error_code(std::errc::io_error) : std::error_code{});
             EXPECT_THAT(run.storage.takeSetAside(), testing::IsEmpty());
             EXPECT_EQ(afterRestart(run.documents.files), after);
 

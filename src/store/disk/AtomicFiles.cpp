@@ -150,19 +150,23 @@ std::error_code AtomicFiles::moveStaged() {
         FileKind kind{};
         if (const auto error = kindOfRetried(documents_, staged, kind)) return unreadable(staged, error);
         if (kind != FileKind::Absent) {
-            // What took the place of a file of ours while the app ran never becomes a store file, and what
-            // this run wrote for a commit that was not made is no other program's.
-            const bool isFile = kind == FileKind::Regular;
-            const auto error = isFile && toMove_.contains(name)   ? documents_.rename(staged, name)
-                               : isFile && written_.contains(name) ? documents_.remove(staged)
-                                                                   : setAside(documents_, staged, setAside_);
-            if (error) return error;
+            if (const auto error = placeStaged(name, kind)) return error;
             hasChanged = true;
         }
         toMove_.erase(std::string(name));
         written_.erase(std::string(name));
     }
     return hasChanged ? documents_.flush() : std::error_code{};
+}
+
+// What took the place of a file of ours while the app ran never becomes a store file, and what this run
+// wrote for a commit that was not made is no other program's.
+std::error_code AtomicFiles::placeStaged(std::string_view name, FileKind kind) {
+    const std::string staged = stagedName(name);
+    if (kind != FileKind::Regular) return setAside(documents_, staged, setAside_);
+    if (toMove_.contains(name)) return documents_.rename(staged, name);
+    if (written_.contains(name)) return documents_.remove(staged);
+    return setAside(documents_, staged, setAside_);
 }
 
 std::error_code AtomicFiles::drop() {

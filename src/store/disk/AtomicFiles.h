@@ -76,6 +76,7 @@ private:
     std::error_code adoptIfSound(std::string_view name);
     std::error_code finish();
     std::error_code moveStaged();
+    std::error_code placeStaged(std::string_view name, FileKind kind);
     std::error_code drop();
     // Tells what stopped the settling, and gives its error.
     std::error_code unreadable(std::string_view name, std::error_code error);
