@@ -85,14 +85,14 @@ std::string AtomicFiles::currentName(std::string_view name) const {
 
 std::error_code AtomicFiles::commit(std::span<const FileContent> files) {
     if (const auto error = stage(files)) return error;
-    std::vector<std::string_view> others;
-    for (const FileContent& file : files.subspan(1)) others.push_back(file.name);
+    std::vector<std::string> others;
+    for (const FileContent& file : files.subspan(1)) others.emplace_back(file.name);
     if (const auto error = documents_.rename(pendingName, files.front().name)) {
-        doubtful_ = {files.front().name, digestOf(files.front().bytes), std::move(others)};
+        doubtful_ = {std::string(files.front().name), digestOf(files.front().bytes), std::move(others)};
         bool isMade = false;
         return lookAtCommit(isMade) || !isMade ? error : std::error_code{};
     }
-    for (const std::string_view name : others) toMove_.emplace(name);
+    toMove_.insert(others.begin(), others.end());
     return {};
 }
 
@@ -107,9 +107,7 @@ std::error_code AtomicFiles::lookAtCommit(bool& isMade) {
     const auto error = isGone ? readRetried(documents_, doubtful_->name, bytes) : std::error_code{};
     if (error && !isInTheWay(error)) return unreadable(doubtful_->name, error);
     isMade = isGone && !error && digestOf(bytes) == doubtful_->digest;
-    if (isMade) {
-        for (const std::string_view name : doubtful_->others) toMove_.emplace(name);
-    }
+    if (isMade) toMove_.insert(doubtful_->others.begin(), doubtful_->others.end());
     doubtful_.reset();
     return {};
 }

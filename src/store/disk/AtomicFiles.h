@@ -61,9 +61,9 @@ public:
 private:
     // A commit told failed whose outcome is yet to be found.
     struct DoubtfulCommit {
-        std::string_view name;
+        std::string name;
         FileDigest digest;
-        std::vector<std::string_view> others;
+        std::vector<std::string> others;
     };
 
     std::error_code commit(std::span<const FileContent> files);
