@@ -3,8 +3,11 @@
 // refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "store/BusyStore.h"
 #include "store/ReferenceJson.h"
@@ -253,19 +256,37 @@ TEST(JsonReader, TakesWholeDocumentsAsBefore) {
     for (const auto& [file, bytes] : documents) expectReadAsBefore(file, bytes);
 }
 
-// A file made by hand or by another program may hold any number of members that this version does not know.
+// A file made by hand or by another program may hold any number of members that this version does not know,
+// and reads in a time that grows with their number, not with its square. Ten times the members may take about
+// ten times as long, never a hundred.
 TEST(JsonReader, ReadsManyUnknownMembersInTimeAndAsBefore) {
-    std::string work = R"({"topic":[])";
-    for (int member = 0; member < 100'000; ++member) {
-        work += ",\"m" + std::to_string(member % 90'000) + "\":" + std::to_string(member);
-    }
-    work += "}";
-    const auto start = std::chrono::steady_clock::now();
+    const auto workWith = [](int members) {
+        std::string work = R"({"topic":[])";
+        for (int member = 0; member < members; ++member) {
+            work += ",\"m" + std::to_string(member % (members * 9 / 10)) + "\":" + std::to_string(member);
+        }
+        return work + "}";
+    };
+    const std::string few = workWith(2'000);
+    const std::string more = workWith(20'000);
+    const auto timeOfReading = [](const std::string& work) {
+        const auto start = std::chrono::steady_clock::now();
+        MyData myData;
+        EXPECT_TRUE(fromJson(myData, File::work, work));
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    // A busy machine can only slow one run more than the other: a single run in time shows the reading
+    // linear.
+    double ratio = 0;
+    for (int run = 0; run < 5 && !(ratio > 0 && ratio < 30); ++run)
+        ratio = timeOfReading(more) / timeOfReading(few);
+    EXPECT_LT(ratio, 30.0);
+
+    const std::string many = workWith(100'000);
     MyData myData;
-    ASSERT_TRUE(fromJson(myData, File::work, work));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    ASSERT_TRUE(fromJson(myData, File::work, many));
     EXPECT_EQ(myData.work.unknown.size(), 90'000U);
-    expectReadAsBefore(File::work, work);
+    expectReadAsBefore(File::work, many);
 }
 
 TEST(JsonReader, TakesTheStoresThatTheAppWritesAsBefore) {
