@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <array>
 #include <csignal>
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "platform/desktop/EndingSignals.h"
@@ -58,7 +60,7 @@ TEST(Ending, ASecondSignalEndsTheProcessAtOnceWhetherTheFirstWasHeardOrNot) {
                         std::raise(first);
                         if (isFirstHeard) listenUntil(heard, 1);
                         std::raise(second);
-                        std::exit(EXIT_SUCCESS);
+                        _exit(EXIT_SUCCESS);
                     },
                     testing::KilledBySignal(second), "");
             }
@@ -80,7 +82,7 @@ TEST(Ending, ASignalIgnoredFromTheStartStaysIgnored) {
             std::raise(SIGTERM);
             listenUntil(heard, 1);
             std::raise(SIGHUP);
-            std::exit(heard == 1 ? EXIT_SUCCESS : EXIT_FAILURE);
+            _exit(heard == 1 ? EXIT_SUCCESS : EXIT_FAILURE);
         },
         testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
