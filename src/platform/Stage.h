@@ -45,7 +45,7 @@ public:
 
     // The app ends as when the user closes its window, which the app may first refuse.
     void close();
-    // Asked as the window is about to close, from its frame or by close(): false keeps it open. One at a time.
+    // Asked as the window is about to close, by its frame or by close(): false keeps it open.
     void beforeClosing(const Lifetime& owner, std::function<bool()> mayClose);
     bool mayClose();
 

@@ -149,7 +149,7 @@ void Saver::saveAtTheEnd() {
     context_.platform.stage().endInFailure();
 }
 
-// The storage serves one thread at a time, so the export waits for the save on its way, but the screen does not.
+// The storage serves one thread at a time: the export waits for the save on its way, the screen does not.
 void Saver::exportAllData() {
     if (const auto written = takeFinishedSave()) tellOutcome(*written);
     if (!writing_) return exportNow();

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <array>
 #include <csignal>
-#include <unistd.h>
 
 #include <cstdlib>
 
@@ -50,7 +50,8 @@ TEST(Ending, ASecondSignalEndsTheProcessAtOnceWhetherTheFirstWasHeardOrNot) {
     for (const int first : endingSignals) {
         for (const int second : endingSignals) {
             for (const bool isFirstHeard : {true, false}) {
-                SCOPED_TRACE(testing::Message() << first << " then " << second << (isFirstHeard ? ", heard" : ""));
+                SCOPED_TRACE(testing::Message()
+                             << first << " then " << second << (isFirstHeard ? ", heard" : ""));
                 EXPECT_EXIT(
                     {
                         const Handset handset;

@@ -160,7 +160,8 @@ TEST(Closing, TheWindowGoesOnlyOnceAChangeThatCannotBeSavedIsTold) {
     EXPECT_FALSE(phone.window().close());
     EXPECT_TRUE(phone.window().isVisible());
     const Alert told = phone.answer("OK");
-    EXPECT_THAT(told.message, HasSubstr("The latest changes could not be saved, and are lost as the app closes."));
+    EXPECT_THAT(told.message,
+                HasSubstr("The latest changes could not be saved, and are lost as the app closes."));
     EXPECT_THAT(told.message, HasSubstr("Reason: "));
     EXPECT_FALSE(phone.window().isVisible());
     testing::internal::CaptureStderr();

@@ -1,8 +1,8 @@
 #include "platform/desktop/EndingSignals.h"
 
-#include <QCoreApplication>
 #include <fcntl.h>
 #include <unistd.h>
+#include <QCoreApplication>
 
 #include <atomic>
 #include <cerrno>
