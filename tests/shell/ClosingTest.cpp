@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QTimer>
 #include <QWidget>
 #include <csignal>
@@ -92,6 +93,18 @@ TEST(Closing, EachEndingSignalEndsTheAppWhateverAlertIsOpenAndKeepsTheTick) {
             EXPECT_TRUE(phone.end());
             EXPECT_EQ(phone.isTicked(), run.ticked);
         }
+    }
+}
+
+TEST(Closing, EachEndingSignalEndsTheAppUnderTheShareSheet) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        PhoneWithATick phone;
+        phone.open(MenuRow::Export);
+        ASSERT_TRUE(phone.window().findChild<QFileDialog*>());
+        EXPECT_TRUE(endsBy(signal));
+        EXPECT_TRUE(phone.end());
+        EXPECT_TRUE(phone.isTicked());
     }
 }
 
