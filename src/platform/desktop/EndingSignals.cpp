@@ -36,6 +36,7 @@ extern "C" void onEndingSignal(int /*signal*/) {
     const int savedErrno = errno;
     endByTheNextSignal();
     const char byte = 1;
+    // A full pipe already holds a signal that is still to be heard.
     std::ignore = write(wakeUpEnd.load(), &byte, 1);
     errno = savedErrno;
 }
