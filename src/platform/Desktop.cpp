@@ -79,15 +79,17 @@ int runOnDesktop(char* program, const DesktopApp& app) {
 
     int argc = 1;
     const QApplication application(argc, &program);
-    // As if the window were closed: the app is destroyed as the loop ends, and makes its waiting save.
-    endingSignals.listen([] { QApplication::quit(); });
+    // The app is destroyed as the loop ends, and makes its waiting save.
+    endingSignals.listen();
     if (lock.isHeldByAnother()) return refuseToStart(app.alreadyOpen);
 
     SystemClock clock;
     Platform platform({Display{}, clock, documents, app.storeName}, app.title);
     std::shared_ptr<void> running;
     platform.stage().runEvent([&] { running = prepared.get()(platform); });
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    running.reset();
+    return platform.stage().endsInFailure() ? EXIT_FAILURE : status;
 }
 
 }  // namespace varuno

@@ -71,6 +71,18 @@ void Stage::close() {
     window_->close();
 }
 
+void Stage::beforeClosing(const Lifetime& owner, std::function<bool()> mayClose) {
+    closing_ = {owner.watch(), std::move(mayClose)};
+}
+
+bool Stage::mayClose() {
+    bool may = true;
+    runEvent([&] {
+        if (closing_.mayClose && !closing_.owner.expired()) may = closing_.mayClose();
+    });
+    return may;
+}
+
 void Stage::dismissKeyboard() {
     window_->takeKeyboardFocus();
 }

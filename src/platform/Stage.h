@@ -1,6 +1,7 @@
 // The screen: the display list, its window, and the frame that every event runs in.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -42,8 +43,15 @@ public:
     // No text field keeps the keyboard focus.
     void dismissKeyboard();
 
-    // The app ends as when the user closes its window.
+    // The app ends as when the user closes its window, which the app may first refuse.
     void close();
+    // Asked as the window is about to close, by its frame or by close(): false keeps it open.
+    void beforeClosing(const Lifetime& owner, std::function<bool()> mayClose);
+    bool mayClose();
+
+    // Something was lost as the app ended, so the process ends in failure, though its event loop ended well.
+    void endInFailure() { endsInFailure_ = true; }
+    bool endsInFailure() const { return endsInFailure_; }
 
     // Of one line of text.
     Size measure(std::string_view text, int fontSize);
@@ -97,12 +105,18 @@ private:
     std::vector<Handle<TextField>> fields_;
     std::vector<Follower> followers_;
     std::vector<Follower> lastWords_;
+    struct Guard {
+        Lifetime::Watch owner;
+        std::function<bool()> mayClose;
+    };
+    Guard closing_;
     // By font size, as every box of a timetable asks.
     std::map<int, Drawn> digits_;
     std::thread::id thread_ = std::this_thread::get_id();
     StatusBar statusBar_ = StatusBar::Hidden;
     bool inEvent_ = false;
     bool touchInterrupted_ = false;
+    bool endsInFailure_ = false;
 };
 
 }  // namespace varuno

@@ -1,6 +1,7 @@
 #include "shell/Saver.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <functional>
 #include <tuple>
 #include <utility>
@@ -49,17 +50,20 @@ bool Saver::load() {
     }
     if (loaded.stuck)
         reportFailedSave(report(texts::fileIsStuck, "\n" + loaded.stuck->name, loaded.stuck->error));
+    lastFailure_ = loaded.saveError;
     if (loaded.saveError) reportFailedSave(report(texts::couldNotSave, "", loaded.saveError));
     return true;
 }
 
 Saver::Saver(const Context& context, Storage storage) : context_(context), storage_(std::move(storage)) {
+    Stage& stage = context_.platform.stage();
+    stage.beforeClosing(lifetime_, [this] { return mayClose(); });
     // As Qt ends the process when the display goes away.
-    context_.platform.stage().atExit(lifetime_, [this] { saveWhatWaits(); });
+    stage.atExit(lifetime_, [this] { saveAtTheEnd(); });
 }
 
 Saver::~Saver() {
-    saveWhatWaits();
+    saveAtTheEnd();
 }
 
 void Saver::save(Files files) {
@@ -89,6 +93,7 @@ void Saver::checkSoon(Milliseconds delay) {
 
 void Saver::check() {
     if (const auto written = takeFinishedSave()) tellOutcome(*written);
+    if (!writing_ && std::exchange(exportWaits_, false)) exportNow();
     if (!writing_ && isWaiting_ && timers().now() >= dueAt_) begin();
     if (writing_) return checkSoon(checkPeriod);
     if (isWaiting_) checkSoon(dueAt_ - timers().now());
@@ -110,24 +115,50 @@ std::unique_ptr<Saver::Writing> Saver::takeFinishedSave() {
 }
 
 void Saver::tellOutcome(const Writing& written) {
+    lastFailure_ = written.error;
     reportSetAside();
     if (written.error) reportFailedSave(report(texts::couldNotSave, "", written.error));
 }
 
-// Nothing can be told any more.
-void Saver::saveWhatWaits() {
+std::error_code Saver::saveEverything() {
     context_.platform.background().finish();
-    writing_.reset();
-    if (!std::exchange(isWaiting_, false)) return;
-    std::ignore = storage_.save(context_.myData, std::exchange(pending_, {}));
+    if (const auto written = std::exchange(writing_, {})) lastFailure_ = written->error;
+    if (!std::exchange(isWaiting_, false) && !lastFailure_) return {};
+    // The storage saves again, with these, the files of a save that failed.
+    lastFailure_ = storage_.save(context_.myData, std::exchange(pending_, {}));
     if (numberOfPixelsBottom_) storage_.saveNumberOfPixelsBottom(*std::exchange(numberOfPixelsBottom_, {}));
+    return lastFailure_;
 }
 
+// Once told, the window goes at the next close, which the alert's button makes.
+bool Saver::mayClose() {
+    if (lossTold_) return true;
+    const auto error = saveEverything();
+    if (!error) return true;
+    lossTold_ = true;
+    context_.platform.alerts().show(report(texts::changesLost, "", error), lifetime_,
+                                    [this](std::size_t) { context_.platform.stage().close(); });
+    return false;
+}
+
+void Saver::saveAtTheEnd() {
+    const auto error = saveEverything();
+    if (!error) return;
+    const std::string said = "Varuno: " + report(texts::changesLost, "", error).message + "\n";
+    std::ignore = std::fputs(said.c_str(), stderr);
+    context_.platform.stage().endInFailure();
+}
+
+// The storage serves one thread at a time: the export waits for the save on its way, the screen does not.
 void Saver::exportAllData() {
-    Platform& platform = context_.platform;
-    // The storage serves one thread at a time.
-    platform.background().finish();
     if (const auto written = takeFinishedSave()) tellOutcome(*written);
+    if (!writing_) return exportNow();
+    exportWaits_ = true;
+    checkSoon(checkPeriod);
+}
+
+void Saver::exportNow() {
+    Platform& platform = context_.platform;
     const auto failure = storage_.saveExport(context_.myData);
     reportSetAside();
     if (failure) {

@@ -27,7 +27,7 @@ public:
 
     Saver(const Saver&) = delete;
     Saver& operator=(const Saver&) = delete;
-    // A save still waiting is made now, when the app closes.
+    // A save still waiting is made now, when the app closes, and so is one that failed.
     ~Saver();
 
     // False when a file cannot be read: the app then tells it, writes nothing and closes.
@@ -36,7 +36,7 @@ public:
     void save(Files files);
     void saveNumberOfPixelsBottom(double number);
 
-    // Writes the export and offers it by mail or on the share sheet.
+    // Writes the export and offers it by mail or on the share sheet, once the save on its way is through.
     void exportAllData();
 
 private:
@@ -62,7 +62,13 @@ private:
     std::unique_ptr<Writing> takeFinishedSave();
     // Tells what the save set aside, and its failure.
     void tellOutcome(const Writing& written);
-    void saveWhatWaits();
+    void exportNow();
+    // Waits for the save on its way, then makes whatever is still to be saved, also what a failure left.
+    std::error_code saveEverything();
+    // Before the window goes: a change that cannot be saved is told first.
+    bool mayClose();
+    // Nothing can be shown any more: a loss is said on stderr, and ends the process in failure.
+    void saveAtTheEnd();
 
     const Context& context_;
     Storage storage_;
@@ -74,6 +80,10 @@ private:
     Files pending_;
     std::optional<double> numberOfPixelsBottom_;
     bool checkScheduled_ = false;
+    bool exportWaits_ = false;
+    // Of the last save: what it left unsaved goes with the next, or at the close.
+    std::error_code lastFailure_;
+    bool lossTold_ = false;
     // A change saves again as it rebuilds the pages, and must not fail with an alert for each.
     bool failureOnScreen_ = false;
 };

@@ -66,6 +66,10 @@ inline constexpr Phrase couldNotSave{
     "change.",
     "La modification n'a pas pu être enregistrée. Vos données précédentes sont intactes et l'application "
     "réessaiera à la prochaine modification."};
+inline constexpr Phrase changesLost{
+    "The latest changes could not be saved, and are lost as the app closes.",
+    "Les dernières modifications n'ont pas pu être enregistrées et sont perdues à la fermeture de "
+    "l'application."};
 inline constexpr Phrase filesMovedAside{
     "Some data could not be read. It was set aside under a new name, and the app starts without it:",
     "Certaines données sont illisibles. Elles ont été mises de côté sous un nouveau nom et l'application "

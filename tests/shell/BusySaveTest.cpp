@@ -2,6 +2,7 @@
 // and the latest store is the one on the disk.
 #include <gmock/gmock.h>
 
+#include <QFileDialog>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +21,7 @@ using testing::Not;
 
 // Long enough for the app to be waiting on the write when it is let through.
 constexpr Milliseconds whileTheAppWaits = 50ms;
+constexpr Milliseconds longerThanATap = 10s;
 
 constexpr Point heartsTick{125, 525};
 
@@ -91,12 +93,17 @@ TEST(BusySaving, AnExitWaitsForTheWriteAndThenSavesTheLatestStore) {
         AllOf(HasSubstr(R"("ticked":"false")"), Not(HasSubstr(R"("ticked":"true")"))));
 }
 
-TEST(BusySaving, AnExportWaitsForTheWriteAndHoldsTheLatestStore) {
+// A write that hangs, on a dying disk say, must not hold up the screen for good.
+TEST(BusySaving, AnExportWaitsForTheWriteWithoutHoldingUpTheScreenAndHoldsTheLatestStore) {
     PhoneWithASlowDisk phone;
     phone.openMenu();
-    phone.releaseBackgroundWritesIn(whileTheAppWaits);
+    // Should the tap wait for the write, it comes back only then, and the share sheet is open.
+    phone.releaseBackgroundWritesIn(longerThanATap);
     phone.tapRow(MenuRow::Export);
+    EXPECT_FALSE(phone.window().findChild<QFileDialog*>());
+    phone.releaseBackgroundWrites();
     phone.settle();
+    EXPECT_TRUE(phone.window().findChild<QFileDialog*>());
     EXPECT_THAT(phone.file(exportFileName), HasSubstr("Heart"));
     EXPECT_EQ(dayLists(phone.saved()), phone.unticked);
     EXPECT_FALSE(phone.alert());

@@ -71,7 +71,7 @@ public:
 
     std::error_code write(std::string_view name, std::string_view bytes) override {
         waitWhileHeld();
-        if (failure) return failure;
+        if (const auto error = failure()) return error;
         return isAlive() ? Documents::write(name, bytes) : killed;
     }
     std::error_code rename(std::string_view from, std::string_view to) override {
@@ -106,7 +106,16 @@ public:
         changed_.notify_all();
     }
 
-    std::error_code failure;
+    // Set while a write is held, and so read by the background under the lock.
+    std::error_code failure() const {
+        const std::scoped_lock lock(mutex_);
+        return failure_;
+    }
+    void fail(std::error_code error) {
+        const std::scoped_lock lock(mutex_);
+        failure_ = error;
+    }
+
     std::string unreadable;
     std::error_code readFailure;
     std::optional<std::size_t> changesLeft;
@@ -135,6 +144,7 @@ private:
     std::condition_variable changed_;
     bool isHolding_ = false;
     bool isWriteHeld_ = false;
+    std::error_code failure_;
 };
 
 Handset::Handset(const Display& display, std::string storeName)
@@ -182,9 +192,13 @@ void Handset::releaseBackgroundWrites() {
     folder_->release();
 }
 
+// Cut short as the handset goes, so that a long delay holds up only a test that waits for it.
 void Handset::releaseBackgroundWritesIn(Milliseconds delay) {
-    releaser_ = std::jthread([this, delay] {
-        std::this_thread::sleep_for(delay);
+    releaser_ = std::jthread([this, delay](const std::stop_token& stop) {
+        std::mutex mutex;
+        std::condition_variable_any never;
+        std::unique_lock lock(mutex);
+        never.wait_for(lock, stop, delay, [] { return false; });
         releaseBackgroundWrites();
     });
 }
@@ -328,8 +342,8 @@ void Handset::failReads(std::string_view name, std::error_code error) {
 }
 
 void Handset::failWrites(std::error_code error) {
-    platform_->background().finish();
-    folder_->failure = error;
+    if (!folder_->isHolding()) platform_->background().finish();
+    folder_->fail(error);
 }
 
 void Handset::killAfter(std::size_t changes) {

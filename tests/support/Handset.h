@@ -112,7 +112,7 @@ public:
     Documents& documents() const;
     // Empty when it is absent.
     std::string file(std::string_view name) const;
-    // From now on every write fails with that error; none lets them through again.
+    // From now on every write fails with that error, also one that is held; none lets them through again.
     void failWrites(std::error_code error);
     void failReads(std::string_view name, std::error_code error);
     // Puts a file in the documents folder as another program would, in place of any of that name.

@@ -60,6 +60,13 @@ void Phone::restartAfterAKill() {
     restart();
 }
 
+bool Phone::end() {
+    app_.reset();
+    const bool endsWell = !stage().endsInFailure();
+    powerCycle();
+    return endsWell;
+}
+
 void Phone::restartOn(DateParts date) {
     setDate(date);
     restart();

@@ -55,6 +55,9 @@ public:
     void restartOn(DateParts date);
     // Ends the app as a kill would, with nothing of its closing on the disk, and starts it again.
     void restartAfterAKill();
+    // Ends the app as an ending signal does, which makes any save still waiting, and tells whether the
+    // process would end well, with nothing lost. restart() starts it again.
+    bool end();
 
     // The running app's.
     const Context& context() const;

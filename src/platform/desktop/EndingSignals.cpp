@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <QCoreApplication>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <tuple>
 #include <utility>
 
@@ -16,8 +18,23 @@ constexpr std::array caught{SIGTERM, SIGINT, SIGHUP};
 // A signal handler can reach nothing but a global, and may do little more than write a byte.
 std::atomic<int> wakeUpEnd = -1;
 
+extern "C" void onEndingSignal(int signal);
+
+// From within the handler, so only what is safe there: from now on every ending signal ends the process.
+void endByTheNextSignal() {
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    for (const int each : caught) {
+        struct sigaction current {};
+        if (sigaction(each, nullptr, &current) == 0 && current.sa_handler == onEndingSignal)
+            sigaction(each, &byDefault, nullptr);
+    }
+}
+
 extern "C" void onEndingSignal(int /*signal*/) {
     const int savedErrno = errno;
+    endByTheNextSignal();
     const char byte = 1;
     // A full pipe already holds a signal that is still to be heard.
     std::ignore = write(wakeUpEnd.load(), &byte, 1);
@@ -67,6 +84,10 @@ void EndingSignals::listen(std::function<void()> end) {
     end_ = std::move(end);
     notifier_ = std::make_unique<QSocketNotifier>(pipe_[0], QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { heard(); });
+}
+
+void EndingSignals::endTheEventLoop() {
+    QCoreApplication::exit(EXIT_SUCCESS);
 }
 
 void EndingSignals::heard() {

@@ -1,4 +1,4 @@
-// Turns the signals by which a desktop asks a program to end into an ordinary close of the app: SIGTERM at
+// Turns the signals by which a desktop asks a program to end into an ordinary end of the app: SIGTERM at
 // logout and shutdown, SIGINT on Ctrl-C, SIGHUP when its terminal closes. SIGPIPE is ignored meanwhile.
 #pragma once
 
@@ -14,14 +14,18 @@ namespace varuno {
 class EndingSignals {
 public:
     // Catches them from now on, but for one ignored from the start; one that comes before listen() waits
-    // for it.
+    // for it. Only the first is caught: the next ends the process at once, as a second Ctrl-C does, since
+    // the app may be stuck in its last save behind a disk that does not answer.
     EndingSignals();
     EndingSignals(const EndingSignals&) = delete;
     EndingSignals& operator=(const EndingSignals&) = delete;
     ~EndingSignals();
 
     // Once the application exists. `end` runs in the event loop, never within the signal itself.
-    void listen(std::function<void()> end);
+    void listen(std::function<void()> end = endTheEventLoop);
+
+    // Whatever window is open: an alert refuses to close, so asking each window would never end.
+    static void endTheEventLoop();
 
 private:
     void heard();

@@ -1,5 +1,6 @@
 #include "platform/desktop/Window.h"
 
+#include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -63,6 +64,10 @@ QImage Window::capture(QSize size) {
                   static_cast<double>(size.height()) / view_.height());
     surface().render(&painter, {}, {}, QWidget::DrawWindowBackground);
     return image;
+}
+
+void Window::closeEvent(QCloseEvent* event) {
+    event->setAccepted(stage_.mayClose());
 }
 
 void Window::paintEvent(QPaintEvent* /*event*/) {
