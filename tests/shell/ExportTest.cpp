@@ -2,8 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QStandardPaths>
 #include <thread>
 
 #include "support/Phone.h"
@@ -94,6 +98,35 @@ TEST(Exporting, AFailedWriteKeepsTheOldFileAndOffersNothing) {
     EXPECT_THAT(phone.answer("OK").message, HasSubstr("l'accès a été refusé"));
     EXPECT_EQ(phone.file(exportFileName), "old");
     EXPECT_FALSE(shareSheet(phone));
+}
+
+// Whoever runs the tests may have an export of their own where the sheet opens, which it would offer to
+// replace.
+TEST(Exporting, TheSheetAndEveryFolderOfQtAreInAHomeOfTheTestsOwn) {
+    Phone phone;
+    phone.open(MenuRow::Export);
+    ASSERT_TRUE(shareSheet(phone));
+    const auto canonical = [](const std::filesystem::path& path) {
+        return std::filesystem::weakly_canonical(path);
+    };
+    const std::filesystem::path home = canonical(qgetenv("HOME").toStdString());
+    const passwd* user = getpwuid(getuid());
+    ASSERT_TRUE(user);
+    EXPECT_NE(home, canonical(user->pw_dir));
+    EXPECT_EQ(home.parent_path(), canonical(std::filesystem::temp_directory_path()));
+    std::vector<QString> folders{shareSheet(phone)->directory().absolutePath()};
+    for (const auto location :
+         {QStandardPaths::HomeLocation, QStandardPaths::DocumentsLocation, QStandardPaths::DesktopLocation,
+          QStandardPaths::DownloadLocation, QStandardPaths::AppDataLocation,
+          QStandardPaths::GenericDataLocation, QStandardPaths::AppConfigLocation,
+          QStandardPaths::GenericConfigLocation, QStandardPaths::CacheLocation,
+          QStandardPaths::GenericCacheLocation, QStandardPaths::RuntimeLocation})
+        folders.push_back(QStandardPaths::writableLocation(location));
+    for (const QString& folder : folders) {
+        const auto path = canonical(folder.toStdString());
+        EXPECT_TRUE(std::mismatch(home.begin(), home.end(), path.begin(), path.end()).first == home.end())
+            << path << " is not in " << home;
+    }
 }
 
 TEST(Exporting, TheAppleBuildOpensAMailWindow) {
