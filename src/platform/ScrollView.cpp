@@ -61,9 +61,10 @@ void ScrollView::takeOver(const Touch& touch) {
 void ScrollView::turnWheel(Point distance) {
     if (locked_) return;
     const Box room = range();
-    // Most wheels turn one way only.
-    if (room.height == 0 && distance.x == 0) distance = {distance.y, 0};
-    scrollTo(clamped(scrollPosition() + distance, room));
+    const Point from = scrollPosition();
+    // Most wheels turn one way only: where the view can go no further up or down, the turn takes it sideways.
+    if (distance.x == 0 && clamped(from + distance, room).y == from.y) distance = {distance.y, 0};
+    scrollTo(clamped(from + distance, room));
 }
 
 void ScrollView::stopGliding() {

@@ -15,7 +15,9 @@ constexpr Milliseconds pauseBeforeTerms = 100ms;
 FirstRun::FirstRun(Group& parent, const Context& context, Action buildHome)
     : View(parent, context), buildHome_(std::move(buildHome)) {
     myData_.work.showConditions = true;
-    modalBlocker(*this, grid_, palette::black);
+    // Opaque, so that nothing of the app shows before the terms are accepted, and in the window's own colour,
+    // as behind every other alert at start.
+    modalBlocker(*this, grid_, palette::background);
     context_.platform.alerts().show(
         context_.alertOf(texts::welcome, texts::selectALanguage, {texts::english, texts::french}), lifetime(),
         [this](std::size_t button) { languageChoiceFunction(button); });

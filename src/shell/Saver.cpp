@@ -16,6 +16,9 @@ constexpr std::string_view storeThatExportsByMail = "apple";
 
 std::string reasonFor(std::error_code error, Language language) {
     const auto said = [&](const Phrase& phrase) { return std::string(phrase.in(language)); };
+    const auto failed = [&](const Phrase& words) {
+        return said(texts::storageFailed) + " (" + said(words) + ").";
+    };
     switch (error.value()) {
         case ENOSPC:
         case EDQUOT: return said(texts::storageIsFull);
@@ -24,6 +27,23 @@ std::string reasonFor(std::error_code error, Language language) {
         case EROFS: return said(texts::storageIsReadOnly);
         case ENOENT: return said(texts::notFound);
         case EFBIG: return said(texts::fileWouldBeTooLarge);
+        case EIO: return failed(texts::inputOutputError);
+        case ENOMEM: return failed(texts::outOfMemory);
+        case EMFILE: return failed(texts::tooManyOpenFiles);
+        case ENFILE: return failed(texts::tooManyOpenFilesInSystem);
+        case ENAMETOOLONG: return failed(texts::nameTooLong);
+        case ELOOP: return failed(texts::tooManyLinks);
+        case EISDIR: return failed(texts::isAFolder);
+        case ENOTDIR: return failed(texts::isNotAFolder);
+        case ETIMEDOUT: return failed(texts::timedOut);
+        case EBUSY: return failed(texts::busy);
+        case ESTALE: return failed(texts::staleFile);
+        case ENOTCONN: return failed(texts::notConnected);
+        case EAGAIN: return failed(texts::unavailableForNow);
+        case EINTR: return failed(texts::interrupted);
+        case ENXIO: return failed(texts::noSuchDevice);
+        case EOPNOTSUPP: return failed(texts::notSupported);
+        case ENOLCK: return failed(texts::noLocks);
         default: return said(texts::storageFailed) + " (" + error.message() + ").";
     }
 }

@@ -101,6 +101,27 @@ inline constexpr Phrase notFound{"the file or its folder does not exist.",
 inline constexpr Phrase fileWouldBeTooLarge{"the file would be too large to be read again.",
                                             "le fichier serait trop volumineux pour être relu."};
 inline constexpr Phrase storageFailed{"a storage error", "une erreur de stockage"};
+// The system's words for its common failures, which it gives in English only.
+inline constexpr Phrase inputOutputError{"Input/output error", "erreur d'entrée/sortie"};
+inline constexpr Phrase outOfMemory{"Cannot allocate memory", "mémoire insuffisante"};
+inline constexpr Phrase tooManyOpenFiles{"Too many open files", "trop de fichiers ouverts"};
+inline constexpr Phrase tooManyOpenFilesInSystem{"Too many open files in system",
+                                                 "trop de fichiers ouverts dans le système"};
+inline constexpr Phrase nameTooLong{"File name too long", "nom de fichier trop long"};
+inline constexpr Phrase tooManyLinks{"Too many levels of symbolic links",
+                                     "trop de niveaux de liens symboliques"};
+inline constexpr Phrase isAFolder{"Is a directory", "c'est un dossier"};
+inline constexpr Phrase isNotAFolder{"Not a directory", "ce n'est pas un dossier"};
+inline constexpr Phrase timedOut{"Connection timed out", "délai de connexion dépassé"};
+inline constexpr Phrase busy{"Device or resource busy", "périphérique ou ressource occupé"};
+inline constexpr Phrase staleFile{"Stale file handle", "référence de fichier périmée"};
+inline constexpr Phrase notConnected{"Transport endpoint is not connected", "le stockage n'est pas connecté"};
+inline constexpr Phrase unavailableForNow{"Resource temporarily unavailable",
+                                          "ressource temporairement indisponible"};
+inline constexpr Phrase interrupted{"Interrupted system call", "appel système interrompu"};
+inline constexpr Phrase noSuchDevice{"No such device or address", "périphérique ou adresse inexistant"};
+inline constexpr Phrase notSupported{"Operation not supported", "opération non prise en charge"};
+inline constexpr Phrase noLocks{"No locks available", "aucun verrou disponible"};
 
 inline constexpr Phrase workOfTheDay{"Work of the day", "Révisions du jour"};
 inline constexpr Phrase planning{"Planning"};

@@ -130,6 +130,25 @@ TEST(TopicPicker, ItScrollsToALongNameAndHandsItOverWhole) {
     EXPECT_EQ(phone.values(), (Strings{longName, "Torts", "07", "", "2026"}));
 }
 
+// As a drag does: down as far as there is room, then across to the last J of the longest list, and back.
+TEST(NewLessonPage, TheWheelScrollsTheListChooserBothWays) {
+    Form phone;
+    phone.prepare([](MyData& data) { data.listOfJs.push_back({"3", {"2"}}); });
+    phone.showPage(HomePage::NewLesson);
+    const Box first = phone.find("J0+").box;
+    EXPECT_FALSE(phone.shows("154"));
+    // A notch at a time, as a wheel turns.
+    const auto turn = [&](int notch) {
+        for (int notches = 0; notches < 20; ++notches) phone.turnWheel(540, 1540, notch);
+        phone.settle();
+    };
+    turn(1);
+    EXPECT_TRUE(phone.shows("154"));
+    EXPECT_TRUE(phone.shows("Date of D0"));
+    turn(-1);
+    EXPECT_EQ(phone.find("J0+").box.topLeft(), first.topLeft());
+}
+
 TEST(NewLessonHints, TheyWaitOnThePageUntilOneTouchEndsThemForGood) {
     Form phone({.experience = Experience::Beginner});
     phone.restart();

@@ -29,6 +29,20 @@ TEST_F(Scrolling, TheWheelGoesSidewaysWhereNothingLiesBelow) {
     EXPECT_EQ(table.scrollPosition(), (Point{500, 0}));
 }
 
+// So that a one-way wheel reaches every part of a table that is a little taller than its view.
+TEST_F(Scrolling, TheWheelGoesSidewaysOnceNothingMoreLiesBelowOrAbove) {
+    ScrollView& table = addScrollView(root, {{0, 1200, 1000, 500}, Scrolls::BothWays});
+    addRectangle(table.content(), Box{0, 0, 1500, 600});
+    handset.turnWheel(500, 1400, 100);
+    EXPECT_EQ(table.scrollPosition(), (Point{0, 100}));
+    handset.turnWheel(500, 1400, 1);
+    EXPECT_EQ(table.scrollPosition(), (Point{180, 100}));
+    handset.turnWheel(500, 1400, -100);
+    EXPECT_EQ(table.scrollPosition(), (Point{180, 0}));
+    handset.turnWheel(500, 1400, -100);
+    EXPECT_EQ(table.scrollPosition(), (Point{0, 0}));
+}
+
 TEST_F(Scrolling, AViewRemovedAsItArrivesDoesNotReportIt) {
     timers.after(0ms, root.lifetime(), [this] { view.remove(); });
     view.scrollTo({0, 500}, {.duration = 0ms, .onComplete = note("there")});

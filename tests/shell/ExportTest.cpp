@@ -2,8 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QStandardPaths>
 #include <thread>
 
 #include "support/Phone.h"
@@ -94,6 +98,79 @@ TEST(Exporting, AFailedWriteKeepsTheOldFileAndOffersNothing) {
     EXPECT_THAT(phone.answer("OK").message, HasSubstr("l'accès a été refusé"));
     EXPECT_EQ(phone.file(exportFileName), "old");
     EXPECT_FALSE(shareSheet(phone));
+}
+
+// The system gives its reasons in English only.
+TEST(Exporting, AFailureGivesTheCommonReasonsInEitherLanguage) {
+    struct Case {
+        int error;
+        std::string english, french;
+    };
+    const std::vector<Case> cases{
+        {EIO, "Input/output error", "erreur d'entrée/sortie"},
+        {ENOMEM, "Cannot allocate memory", "mémoire insuffisante"},
+        {EMFILE, "Too many open files", "trop de fichiers ouverts"},
+        {ENFILE, "Too many open files in system", "trop de fichiers ouverts dans le système"},
+        {ENAMETOOLONG, "File name too long", "nom de fichier trop long"},
+        {ELOOP, "Too many levels of symbolic links", "trop de niveaux de liens symboliques"},
+        {EISDIR, "Is a directory", "c'est un dossier"},
+        {ENOTDIR, "Not a directory", "ce n'est pas un dossier"},
+        {ETIMEDOUT, "Connection timed out", "délai de connexion dépassé"},
+        {EBUSY, "Device or resource busy", "périphérique ou ressource occupé"},
+        {ESTALE, "Stale file handle", "référence de fichier périmée"},
+        {ENOTCONN, "Transport endpoint is not connected", "le stockage n'est pas connecté"},
+        {EAGAIN, "Resource temporarily unavailable", "ressource temporairement indisponible"},
+        {EINTR, "Interrupted system call", "appel système interrompu"},
+        {ENXIO, "No such device or address", "périphérique ou adresse inexistant"},
+        {EOPNOTSUPP, "Operation not supported", "opération non prise en charge"},
+        {ENOLCK, "No locks available", "aucun verrou disponible"},
+    };
+    Phone english;
+    Phone french({.language = Language::French});
+    for (Phone* phone : {&english, &french}) {
+        phone->addLesson("History", "Revolution", {20, 12, 2026});
+        phone->open(MenuRow::Export);
+        saveCopyAs(*phone, "copy.txt");
+    }
+    for (const Case& run : cases) {
+        for (Phone* phone : {&english, &french}) {
+            phone->failWrites({run.error, std::generic_category()});
+            phone->tapRow(MenuRow::Export);
+        }
+        EXPECT_THAT(english.answer("OK").message,
+                    HasSubstr("Reason: a storage error (" + run.english + ")."));
+        EXPECT_THAT(french.answer("OK").message,
+                    HasSubstr("Cause : une erreur de stockage (" + run.french + ")."));
+    }
+}
+
+// Whoever runs the tests may have an export of their own where the sheet opens, which it would offer to
+// replace.
+TEST(Exporting, TheSheetAndEveryFolderOfQtAreInAHomeOfTheTestsOwn) {
+    Phone phone;
+    phone.open(MenuRow::Export);
+    ASSERT_TRUE(shareSheet(phone));
+    const auto canonical = [](const std::filesystem::path& path) {
+        return std::filesystem::weakly_canonical(path);
+    };
+    const std::filesystem::path home = canonical(qgetenv("HOME").toStdString());
+    const passwd* user = getpwuid(getuid());
+    ASSERT_TRUE(user);
+    EXPECT_NE(home, canonical(user->pw_dir));
+    EXPECT_EQ(home.parent_path(), canonical(std::filesystem::temp_directory_path()));
+    std::vector<QString> folders{shareSheet(phone)->directory().absolutePath()};
+    for (const auto location :
+         {QStandardPaths::HomeLocation, QStandardPaths::DocumentsLocation, QStandardPaths::DesktopLocation,
+          QStandardPaths::DownloadLocation, QStandardPaths::AppDataLocation,
+          QStandardPaths::GenericDataLocation, QStandardPaths::AppConfigLocation,
+          QStandardPaths::GenericConfigLocation, QStandardPaths::CacheLocation,
+          QStandardPaths::GenericCacheLocation, QStandardPaths::RuntimeLocation})
+        folders.push_back(QStandardPaths::writableLocation(location));
+    for (const QString& folder : folders) {
+        const auto path = canonical(folder.toStdString());
+        EXPECT_TRUE(std::mismatch(home.begin(), home.end(), path.begin(), path.end()).first == home.end())
+            << path << " is not in " << home;
+    }
 }
 
 TEST(Exporting, TheAppleBuildOpensAMailWindow) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "common/Palette.h"
 #include "newlesson/Form.h"
@@ -50,6 +51,41 @@ TEST(Start, TheFirstRunReachesTheHomePageInEitherLanguage) {
         phone.restart();
         EXPECT_FALSE(phone.alert());
         EXPECT_EQ(phone.title(), run.title);
+    }
+}
+
+TEST(Start, EveryAlertAtStartHasTheWindowsBackgroundBehindIt) {
+    struct Case {
+        std::string title;
+        Experience experience;
+        std::function<void(Phone&)> start;
+    };
+    const std::vector<Case> cases{
+        {"Welcome! Bienvenue!", Experience::FirstStart, [](Phone&) {}},
+        {"Terms of use", Experience::FirstStart, [](Phone& phone) { phone.answer("English"); }},
+        {"Warning!",  // work.json set aside, and with it the end of the first run
+         Experience::Regular,
+         [](Phone& phone) {
+             phone.putFile("work.json", "{\"topic\":[");
+             phone.restart();
+         }},
+        {"Warning!",  // a day stored ahead of today
+         Experience::Regular, [](Phone& phone) { phone.restartOn(daysAgo(1)); }},
+        {"Warning!",  // a file that cannot be read
+         Experience::Regular,
+         [](Phone& phone) {
+             phone.failReads("work.json", std::make_error_code(std::errc::io_error));
+             phone.launch();
+         }},
+    };
+    for (const Case& run : cases) {
+        Phone phone({.experience = run.experience});
+        run.start(phone);
+        ASSERT_TRUE(phone.alert()) << run.title;
+        EXPECT_EQ(phone.alert()->title, run.title);
+        for (const Point point : {Point{540, 100}, Point{540, 960}, Point{100, 1800}})
+            EXPECT_EQ(phone.colourAt(point.x, point.y), palette::background)
+                << run.title << " at " << point.y;
     }
 }
 

@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -281,6 +282,52 @@ TEST(FilesInTheWay, NoKeptCopyGoesThroughALinkPutInPlaceOfItsDraft) {
     EXPECT_TRUE(storage.save(myData, rolloverFiles));
     EXPECT_EQ(folder.bytesOf("elsewhere/workForToday.json"), "mine");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder / "elsewhere"), fs::directory_iterator()), 1);
+}
+
+// A store file that is a link is read through it, and its first save puts a plain file in its place: what
+// the link leads to stays as it was.
+TEST(FilesInTheWay, AStoreFileThatIsALinkBecomesAPlainFileAtItsFirstSave) {
+    DiskFolder folder;
+    const std::string sound = folder.bytesOf("workForToday.json");
+    fs::rename(folder / "workForToday.json", folder / "elsewhere.json");
+    fs::create_symlink(folder / "elsewhere.json", folder / "workForToday.json");
+    LoadReport report;
+    MyData myData = folder.load(report);
+    EXPECT_TRUE(report.movedAside.empty());
+    EXPECT_EQ(myData, loadedFrom(busyFolder()));
+
+    toggleTick(myData, 1);
+    EXPECT_FALSE(folder.storage.save(myData, dayListFiles));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / "workForToday.json")));
+    EXPECT_EQ(folder.bytesOf("elsewhere.json"), sound);
+    MyData loaded;
+    Storage(folder.documents).load(loaded, plainScreen(), today);
+    EXPECT_EQ(loaded.workForToday, myData.workForToday);
+}
+
+// The documents folder itself may be a link, to another disk say: everything goes through it, the set-aside
+// file and the kept copies of the day lists included, and it stays a link.
+TEST(FilesInTheWay, ADocumentsFolderThatIsALinkIsUsedThroughIt) {
+    DiskFolder folder;
+    folder.put("work.json", "{");
+    const fs::path link = fs::path(testing::TempDir()) / ("linked-" + std::to_string(getpid()));
+    fs::remove(link);
+    fs::create_directory_symlink(folder / "", link);
+    Documents documents(link);
+    Storage storage(documents);
+    MyData myData;
+    const LoadReport report = storage.load(myData, plainScreen(), today);
+    EXPECT_THAT(report.movedAside,
+                testing::ElementsAre(testing::FieldsAre("work.json", "work.json.damaged", testing::_)));
+    toggleTick(myData, 1);
+    EXPECT_FALSE(storage.save(myData, dayListFiles));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(folder.bytesOf("work.json.damaged"), "{");
+    EXPECT_TRUE(fs::is_regular_file(folder / "kept/workForToday.json"));
+    MyData loaded;
+    Storage(folder.documents).load(loaded, plainScreen(), today);
+    EXPECT_EQ(loaded.workForToday, myData.workForToday);
+    fs::remove(link);
 }
 
 TEST(FilesInTheWay, TheLayoutLengthReplacesALinkAndIsWrittenWholeOrNotAtAll) {

@@ -19,6 +19,7 @@
 
 #include "platform/desktop/Conversions.h"
 #include "platform/desktop/Window.h"
+#include "support/HomeOfItsOwn.h"
 
 // The system's font library keeps a few blocks that the leak checker cannot trace.
 extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
@@ -44,6 +45,7 @@ void failOnSeriousMessage(QtMsgType type, const QMessageLogContext& /*context*/,
 
 void startQt() {
     if (QApplication::instance()) return;
+    moveIntoAHomeOfItsOwn();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qunsetenv("QT_QPA_PLATFORMTHEME");
     qInstallMessageHandler(failOnSeriousMessage);
