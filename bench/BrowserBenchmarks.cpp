@@ -175,7 +175,8 @@ LastTouch deleteALesson(Phone& phone, int) {
     phone.tap(30, 250);
     phone.tap("Delete");
     const std::size_t before = lessonsIn(phone);
-    return {[&phone] { phone.pressAlertButton("Yes"); }, [&phone, before] { return lessonsIn(phone) < before; }};
+    return {[&phone] { phone.pressAlertButton("Yes"); },
+            [&phone, before] { return lessonsIn(phone) < before; }};
 }
 
 LastTouch moveTo(Phone& phone, const std::string& topic) {
@@ -200,7 +201,8 @@ LastTouch renameALesson(Phone& phone, int round) {
 
 LastTouch redateALesson(Phone& phone, int round) {
     const std::string day = std::to_string(1 + round % 2);
-    return {enter(phone, {700, 740}, day), [&phone, day] { return editedLesson(phone).firstDay.text() == day; }};
+    return {enter(phone, {700, 740}, day),
+            [&phone, day] { return editedLesson(phone).firstDay.text() == day; }};
 }
 
 LastTouch chooseAList(Phone& phone, int round) {
