@@ -33,7 +33,7 @@ inline void throwAfterTheLongestWait(RealClock::time_point start, const std::str
 inline double secondsUntil(Phone& phone, RealClock::time_point start, const std::function<bool()>& isDone,
                            const std::function<void(double)>& eachTurn = {}) {
     for (auto last = start;;) {
-        throwAfterTheLongestWait(start, "The screen never showed the change");
+        throwAfterTheLongestWait(start, "What was awaited never came");
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         const auto turnStart = RealClock::now();
         const auto step = std::chrono::duration_cast<Milliseconds>(turnStart - last);

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
 
 #include "RealTime.h"
 
@@ -31,6 +32,7 @@ constexpr int colourTolerance = 6;
 // not looked at.
 constexpr std::size_t mismatchesAllowed = 2;
 constexpr auto pollPeriod = 2ms;
+constexpr auto keyAgainAfter = 1s;
 // The phone's window has a pixel for each design unit.
 constexpr double gridWidth = 1080;
 constexpr double gridHeight = 1920;
@@ -53,9 +55,10 @@ std::string firstLine(const std::string& text) {
     return text.substr(0, text.find('\n'));
 }
 
-// The visible window of that process and title; --sync waits until there is one.
+// The visible window of that process and title; --sync waits until there is one, for as long as any wait.
 std::string windowOf(pid_t app, const std::string& title) {
-    return firstLine(outputOf("xdotool search --sync --onlyvisible --all --pid " + std::to_string(app) +
+    return firstLine(outputOf("timeout " + std::to_string(test::longestWait.count()) +
+                              " xdotool search --sync --onlyvisible --all --pid " + std::to_string(app) +
                               " --name '^" + title + "$'"));
 }
 
@@ -110,16 +113,22 @@ void RealWindow::type(std::size_t field, const std::string& text) {
     waitUntilAlike();
 }
 
-// The box takes the keyboard's focus as it opens, on its first button.
+// The box has its first button in focus, once it has the keyboard's focus itself: a key that came before
+// that is pressed again.
 void RealWindow::answerWithTheFirstButton() {
     const auto alert = phone_.alert();
     if (!alert) throw std::logic_error("No alert on the phone");
     phone_.answer(alert->buttons.at(0));
     const std::string box = windowOf(app_, alert->title);
     const auto start = test::RealClock::now();
-    while (hasWindow(app_, alert->title)) {
+    for (auto pressed = start - keyAgainAfter; hasWindow(app_, alert->title);) {
         test::throwAfterTheLongestWait(start, "The alert never took its answer");
-        run("xdotool windowfocus --sync " + box + " key space");
+        if (test::RealClock::now() - pressed >= keyAgainAfter) {
+            // It fails when the box has just gone.
+            std::ignore =
+                std::system(("xdotool windowfocus --sync " + box + " key space 2>/dev/null").c_str());
+            pressed = test::RealClock::now();
+        }
         std::this_thread::sleep_for(pollPeriod);
     }
     waitUntilAlike();

@@ -3,18 +3,14 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <stdexcept>
-#include <thread>
 
+#include "RealTime.h"
 #include "Student.h"
 #include "Targets.h"
 
 namespace varuno::test {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-constexpr Milliseconds longestWait = 2000ms;
 // The note of an added lesson has faded by then.
 constexpr Milliseconds restAfterAnAddition = 2000ms;
 
@@ -29,30 +25,20 @@ ino_t inodeOf(const std::filesystem::path& file) {
     return stat(file.c_str(), &status) == 0 ? status.st_ino : 0;
 }
 
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// The virtual clock follows the real one, a turn of the loop each millisecond, so that the save runs beside
-// the turns as on the phone, until the file has been replaced.
-void turnUntilOnDisk(Student& phone, Clock::time_point touched, Turns& turns) {
+// The save runs beside the turns as on the phone, until the file has been replaced.
+void turnUntilOnDisk(Student& phone, RealClock::time_point touched, Turns& turns) {
     const auto work = phone.documents().pathOf("work.json");
     const ino_t before = inodeOf(work);
-    for (auto last = touched; inodeOf(work) == before;) {
-        if (last - touched > longestWait) throw std::runtime_error("The change never reached the disk");
-        std::this_thread::sleep_for(1ms);
-        const auto step = std::chrono::duration_cast<Milliseconds>(Clock::now() - last);
-        last += step;
-        turns.longest = std::max(turns.longest, phone.secondsToWaitAndPaint(step));
-    }
-    turns.toDisk = secondsSince(touched);
+    turns.toDisk = secondsUntil(
+        phone, touched, [&] { return inodeOf(work) != before; },
+        [&](double turn) { turns.longest = std::max(turns.longest, turn); });
 }
 
 // The note of the lesson fades in meanwhile.
 Turns addBesideTheTurns(Student& phone) {
     phone.fillInLesson(phone.myData().work.topic.front().name);
     Turns turns;
-    const auto touched = Clock::now();
+    const auto touched = RealClock::now();
     turns.longest = secondsOf([&] {
         phone.pressOk();
         Phone::paint();
