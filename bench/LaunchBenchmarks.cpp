@@ -1,4 +1,5 @@
-// The real binary in a real window, watched from outside: its launch, its memory and its rest.
+// The real binary in a real window, watched from outside: its launch, its memory over a launch and over a
+// round of changes, and its rest.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
