@@ -70,5 +70,34 @@ TEST(AtomicFiles, MovesItsOwnCommittedFilesWithoutReadingThemAgain) {
     }
 }
 
+// A commit whose reply was lost is the same commit: whatever cuts its save short, no run mixes it with
+// another, and the files this run wrote are never taken for another program's.
+TEST(AtomicFiles, ACommitToldFailedNeverMixesTwoChanges) {
+    constexpr int moreThanAnySave = 20;
+    for (int kill = 0; kill < moreThanAnySave; ++kill) {
+        for (int cut = 0; cut < moreThanAnySave; ++cut) {
+            SCOPED_TRACE(testing::Message() << "killed at " << kill << ", cut at " << cut);
+            FakeDocuments documents(version("first"));
+            AtomicFiles killed(documents, names);
+            documents.lostReplyOf = "save.pending";
+            documents.failAt(kill);
+            const auto killedError = replaceAll(killed, "second");
+            // Told done, the change is there to stay, even if its files are not all in place yet.
+            if (!killedError) {
+                EXPECT_THAT(recoveredFromAPowerCut(documents), testing::ElementsAre(version("second")));
+            }
+            EXPECT_THAT(killed.takeSetAside(), testing::IsEmpty());
+
+            AtomicFiles restarted(documents, names);
+            documents.failAt(cut);
+            const auto error = replaceAll(restarted, "third");
+            const auto possible = error ? std::set{version("first"), version("second"), version("third")}
+                                        : std::set{version("third")};
+            ASSERT_THAT(recoveredFromAPowerCut(documents), testing::IsSubsetOf(possible));
+            EXPECT_THAT(restarted.takeSetAside(), testing::IsEmpty());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace varuno

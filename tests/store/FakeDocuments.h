@@ -61,11 +61,14 @@ public:
     // A folder goes with whatever of what it holds a power cut left on the disk.
     std::error_code rename(std::string_view from, std::string_view to) override {
         if (unmovable == from) return failure;
-        return attempt([&] {
+        const auto error = attempt([&] {
             make({.removed = std::string(from), .movedTo = std::string(to)});
             if (notFiles.erase(std::string(from))) notFiles.insert(std::string(to));
             if (folders.erase(std::string(from))) folders.insert(std::string(to));
         });
+        if (error || from != lostReplyOf) return error;
+        failReadsAt(0, failuresAfterTheLostReply);
+        return std::make_error_code(std::errc::io_error);
     }
 
     std::error_code remove(std::string_view name) override {
@@ -124,6 +127,10 @@ public:
 
     Folder files;
     std::string unmovable;
+    // Its renaming is made, then told failed, as a network file system does when its reply is lost. That many
+    // looks and reads fail after it.
+    std::string lostReplyOf;
+    int failuresAfterTheLostReply = 0;
     std::set<std::string, std::less<>> notFiles;  // links, devices or folders made by another
     std::set<std::string, std::less<>> folders;   // made by the app
     int operations = 0;                           // other than reads

@@ -151,6 +151,71 @@ TEST(Storage, TellsAFailedSaveOnlyWhenTheChangeWasNotCommittedAndFinishesItWithT
     EXPECT_THAT(outcomes, testing::MatchesRegex("(f+us+){3}"));
 }
 
+// A network file system may make a rename and lose its reply. A commit told failed is then looked at: one
+// that was made is finished, with nothing of its own set aside, and one that could not be looked at is
+// settled by the next save or start. A tick, and the rollover of a start, which would otherwise come back
+// twice.
+TEST(Storage, ACommitMadeButToldFailedIsFinishedWithoutSettingItsOwnFilesAside) {
+    struct Change {
+        const char* name;
+        DateParts day;
+        std::function<void(MyData&)> make;
+        Files files;
+    };
+    const DateParts nextDay = addDays(today, 1);
+    const std::vector<Change> changes{
+        {"a tick", today, [](MyData& myData) { toggleTick(myData, 3); }, dayListFiles},
+        {"a rollover at start", nextDay, [=](MyData& myData) { rollOver(myData, nextDay); }, rolloverFiles}};
+    struct Fault {
+        const char* name;
+        int failedLooks;
+        bool isToldFailed;
+    };
+    const std::vector<Fault> faults{{"the reply lost", 0, false},
+                                    {"a look that passes on a second try", 1, false},
+                                    {"looks that keep failing", FakeDocuments::forever, true}};
+    const Folder before = busyFolder();
+    for (const auto& [name, day, make, files] : changes) {
+        AppRun sound(before);
+        make(sound.start(day).myData);
+        ASSERT_FALSE(sound.save(files));
+        const Folder after = sound.documents.files;
+        ASSERT_NE(after.at("workForTomorrow.json"), before.at("workForTomorrow.json")) << name;
+
+        for (const auto& [fault, failedLooks, isToldFailed] : faults) {
+            SCOPED_TRACE(testing::Message() << name << ", " << fault);
+            AppRun run(before);
+            make(run.start(day).myData);
+            run.documents.lostReplyOf = "save.pending";
+            run.documents.failuresAfterTheLostReply = failedLooks;
+            EXPECT_EQ(run.save(files),
+                      isToldFailed ? std::make_error_code(std::errc::io_error) : std::error_code{});
+            EXPECT_THAT(run.storage.takeSetAside(), testing::IsEmpty());
+            EXPECT_EQ(afterRestart(run.documents.files), after);
+
+            // The disk is well again, and still loses the replies.
+            run.documents.failuresAfterTheLostReply = 0;
+            run.documents.failReadsAt(0, 0);
+            EXPECT_FALSE(run.save(File::selectedList));
+            EXPECT_THAT(run.storage.takeSetAside(), testing::IsEmpty());
+            EXPECT_EQ(run.documents.files, after);
+        }
+
+        // Killed at any step of the save or of what follows the lost reply, it leaves the state whole.
+        for (int rank = 0;; ++rank) {
+            AppRun killed(before);
+            make(killed.start(day).myData);
+            killed.documents.lostReplyOf = "save.pending";
+            killed.documents.failAt(rank);
+            std::ignore = killed.save(files);
+            if (!killed.documents.hasFailed()) break;
+            EXPECT_THAT(killed.storage.takeSetAside(), testing::IsEmpty()) << name << ", killed at " << rank;
+            ASSERT_THAT(afterRestart(killed.documents.files), testing::AnyOf(before, after))
+                << name << ", killed at " << rank;
+        }
+    }
+}
+
 TEST(Storage, UndoingAChangeWhoseSaveFailedLateReachesTheDisk) {
     const Folder before = busyFolder();
     for (int rank = 0;; ++rank) {

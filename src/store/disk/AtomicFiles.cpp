@@ -57,14 +57,19 @@ std::error_code AtomicFiles::lookAtPending(FileKind& pending) {
     return setAside(documents_, pendingName, setAside_);
 }
 
-// No ".new" seen from now on was left by a committed change.
+// No ".new" seen from now on was left by a committed change, and a commit told failed was not made.
 std::error_code AtomicFiles::dropUncommitted() {
     hasLooked_ = true;
+    doubtful_.reset();
     return drop();
 }
 
 // A ".new" seen later than the first look was left by no committed change of this run.
 std::error_code AtomicFiles::finishCommitted() {
+    if (doubtful_) {
+        bool isMade = false;
+        if (const auto error = lookAtCommit(isMade)) return error;
+    }
     if (!hasLooked_) {
         for (const std::string_view name : names_) {
             if (const auto error = adoptIfSound(name)) return error;
@@ -80,8 +85,30 @@ std::string AtomicFiles::currentName(std::string_view name) const {
 
 std::error_code AtomicFiles::commit(std::span<const FileContent> files) {
     if (const auto error = stage(files)) return error;
-    if (const auto error = documents_.rename(pendingName, files.front().name)) return error;
-    for (const FileContent& file : files.subspan(1)) toMove_.emplace(file.name);
+    std::vector<std::string> others;
+    for (const FileContent& file : files.subspan(1)) others.emplace_back(file.name);
+    if (const auto error = documents_.rename(pendingName, files.front().name)) {
+        doubtful_ = {std::string(files.front().name), digestOf(files.front().bytes), std::move(others)};
+        bool isMade = false;
+        return lookAtCommit(isMade) || !isMade ? error : std::error_code{};
+    }
+    toMove_.insert(others.begin(), others.end());
+    return {};
+}
+
+// The commit was made if "save.pending" has gone and its bytes stand under their name. Until that is known,
+// its ".new" files stay; once it is, they are moved into place or dropped like those of any other change.
+std::error_code AtomicFiles::lookAtCommit(bool& isMade) {
+    FileKind pending{};
+    if (const auto error = kindOfRetried(documents_, pendingName, pending))
+        return unreadable(pendingName, error);
+    std::string bytes;
+    const bool isGone = pending == FileKind::Absent;
+    const auto error = isGone ? readRetried(documents_, doubtful_->name, bytes) : std::error_code{};
+    if (error && !isInTheWay(error)) return unreadable(doubtful_->name, error);
+    isMade = isGone && !error && digestOf(bytes) == doubtful_->digest;
+    if (isMade) toMove_.insert(doubtful_->others.begin(), doubtful_->others.end());
+    doubtful_.reset();
     return {};
 }
 
@@ -91,6 +118,7 @@ std::error_code AtomicFiles::stage(std::span<const FileContent> files) {
     if (files.size() == 1) return {};
     if (const auto error = documents_.flush()) return error;
     for (const FileContent& file : files.subspan(1)) {
+        written_.emplace(file.name);
         if (const auto error = writeNew(stagedName(file.name), file.bytes)) return error;
     }
     return documents_.flush();
@@ -120,16 +148,23 @@ std::error_code AtomicFiles::moveStaged() {
         FileKind kind{};
         if (const auto error = kindOfRetried(documents_, staged, kind)) return unreadable(staged, error);
         if (kind != FileKind::Absent) {
-            // What took the place of a file of ours while the app ran never becomes a store file.
-            const bool isOurs = toMove_.contains(name) && kind == FileKind::Regular;
-            const auto error =
-                isOurs ? documents_.rename(staged, name) : setAside(documents_, staged, setAside_);
-            if (error) return error;
+            if (const auto error = placeStaged(name, kind)) return error;
             hasChanged = true;
         }
         toMove_.erase(std::string(name));
+        written_.erase(std::string(name));
     }
     return hasChanged ? documents_.flush() : std::error_code{};
+}
+
+// What took the place of a file of ours while the app ran never becomes a store file, and what this run
+// wrote for a commit that was not made is no other program's.
+std::error_code AtomicFiles::placeStaged(std::string_view name, FileKind kind) {
+    const std::string staged = stagedName(name);
+    if (kind != FileKind::Regular) return setAside(documents_, staged, setAside_);
+    if (toMove_.contains(name)) return documents_.rename(staged, name);
+    if (written_.contains(name)) return documents_.remove(staged);
+    return setAside(documents_, staged, setAside_);
 }
 
 std::error_code AtomicFiles::drop() {
@@ -142,6 +177,7 @@ std::error_code AtomicFiles::drop() {
             kind == FileKind::Regular ? documents_.remove(staged) : setAside(documents_, staged, setAside_);
         if (error) return error;
     }
+    written_.clear();
     if (const auto error = documents_.flush()) return error;
     return documents_.remove(pendingName);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Documents.h"
+#include "store/disk/FileDigest.h"
 #include "store/disk/RetriedReads.h"
 #include "store/disk/SetAside.h"
 
@@ -30,7 +31,9 @@ struct FileContent {
 // never removed. Either is set aside instead, and the file in place stays as it is. That judgement is made
 // once, at the first look: the files of a change this run committed are moved without being read again.
 // Every file is written as a new one: whatever stands under its name, ours being all moved or dropped by
-// then, was put there by another and is set aside first.
+// then, was put there by another and is set aside first. A commit told failed may still have been made, as
+// when a network file system loses its reply: what stands then tells whether it was, and the files this run
+// wrote are moved into place or dropped accordingly, never set aside.
 class AtomicFiles {
 public:
     using IsSound = std::function<bool(std::string_view name, std::string_view bytes)>;
@@ -56,7 +59,15 @@ public:
     const std::optional<UnreadFile>& unread() const { return unread_; }
 
 private:
+    // A commit told failed whose outcome is yet to be found.
+    struct DoubtfulCommit {
+        std::string name;
+        FileDigest digest;
+        std::vector<std::string> others;
+    };
+
     std::error_code commit(std::span<const FileContent> files);
+    std::error_code lookAtCommit(bool& isMade);
     std::error_code stage(std::span<const FileContent> files);
     std::error_code writeNew(std::string_view name, std::string_view bytes);
     std::error_code lookAtPending(FileKind& pending);
@@ -65,6 +76,7 @@ private:
     std::error_code adoptIfSound(std::string_view name);
     std::error_code finish();
     std::error_code moveStaged();
+    std::error_code placeStaged(std::string_view name, FileKind kind);
     std::error_code drop();
     // Tells what stopped the settling, and gives its error.
     std::error_code unreadable(std::string_view name, std::error_code error);
@@ -77,6 +89,9 @@ private:
     // The ".new" files that stand for their file: those of a change committed in this run, and those found
     // at the first look that read as their record. Any other ".new" is in the way.
     std::set<std::string, std::less<>> toMove_;
+    // The ".new" files that this run wrote and has neither moved nor dropped yet.
+    std::set<std::string, std::less<>> written_;
+    std::optional<DoubtfulCommit> doubtful_;
     bool hasLooked_ = false;
     bool settled_ = false;
 };
