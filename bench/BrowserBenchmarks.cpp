@@ -1,6 +1,12 @@
 // The screens of topics and lessons over 1,000 lessons, from the event to the painted screen.
+#include <algorithm>
+#include <functional>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "RealTime.h"
 #include "SampleData.h"
 #include "Targets.h"
 #include "browser/Screens.h"
@@ -12,10 +18,10 @@ namespace varuno {
 namespace {
 
 using test::Phone;
+using test::RealClock;
 
 constexpr int lessons = 1000;
 constexpr double limit = 50;
-constexpr Milliseconds frame = 16ms;
 
 // In the order of the store, that many to a topic.
 void regroup(MyData& data, std::int64_t lessonsPerTopic) {
@@ -103,76 +109,133 @@ void buildScreenOfLongNames(benchmark::State& state, Opener open) {
     holdBuild(state, phone, open);
 }
 
-// Plays a change up to its last touch, after which only time has to pass. `round` counts from 1.
-using Change = void (*)(Phone& phone, int round);
+// What a change leaves to the touch that makes it, and what shows that the app has made it; the app may
+// still move the screen after the change, as the picker does.
+struct LastTouch {
+    Action touch;
+    std::function<bool()> isMade;
+};
+
+// Plays a change up to its last touch. `round` counts from 1.
+using Change = LastTouch (*)(Phone& phone, int round);
 
 void touch(Phone& phone, Point point) {
     phone.press(point.x, point.y);
     phone.release();
 }
 
-void enter(Phone& phone, Point modifyButton, const std::string& text) {
+Action touchOf(Phone& phone, Point point) {
+    return [&phone, point] { touch(phone, point); };
+}
+
+Action enter(Phone& phone, Point modifyButton, const std::string& text) {
     phone.tap(modifyButton);
     phone.type(phone.fields().at(0), text);
-    touch(phone, phone.find("OK").centre());
+    return touchOf(phone, phone.find("OK").centre());
 }
 
-void renameATopic(Phone& phone, int round) {
-    enter(phone, {880, 350}, "Renamed " + std::to_string(round));
+const TopicRecord* topicNamed(const Phone& phone, std::string_view name) {
+    const auto& topics = phone.myData().work.topic;
+    const auto found = std::ranges::find(topics, name, &TopicRecord::name);
+    return found == topics.end() ? nullptr : &*found;
 }
 
-// The change is made as the picker finishes closing; the frames before that are not its work.
-void recolourATopic(Phone& phone, int round) {
+std::size_t lessonsIn(const Phone& phone) {
+    std::size_t count = 0;
+    for (const TopicRecord& topic : phone.myData().work.topic) count += topic.lessons.size();
+    return count;
+}
+
+// The editor shows the first lesson, which stays in its place unless it moves to another topic.
+const LessonRecord& editedLesson(const Phone& phone) {
+    return phone.myData().work.topic.at(0).lessons.at(0);
+}
+
+LastTouch renameATopic(Phone& phone, int round) {
+    const std::string name = "Renamed " + std::to_string(round);
+    return {enter(phone, {880, 350}, name), [&phone, name] { return topicNamed(phone, name) != nullptr; }};
+}
+
+// The change is made as the picker finishes closing.
+LastTouch recolourATopic(Phone& phone, int round) {
     phone.tap(200, 350);
     phone.tap(450 + 5 * round, 900);
-    touch(phone, phone.find("OK").centre());
-    phone.wait(Tween{}.duration - 1ms);
+    const StoredColour before = phone.myData().work.topic.at(0).colour;
+    return {touchOf(phone, phone.find("OK").centre()),
+            [&phone, before] { return !(phone.myData().work.topic.at(0).colour == before); }};
 }
 
-void mergeTwoTopics(Phone& phone, int) {
-    enter(phone, {880, 350}, phone.myData().work.topic.at(1).name);
+LastTouch mergeTwoTopics(Phone& phone, int) {
+    const std::size_t before = phone.myData().work.topic.size();
+    return {enter(phone, {880, 350}, phone.myData().work.topic.at(1).name),
+            [&phone, before] { return phone.myData().work.topic.size() < before; }};
 }
 
-void deleteALesson(Phone& phone, int) {
+LastTouch deleteALesson(Phone& phone, int) {
     phone.tap(30, 250);
     phone.tap("Delete");
-    phone.pressAlertButton("Yes");
+    const std::size_t before = lessonsIn(phone);
+    return {[&phone] { phone.pressAlertButton("Yes"); },
+            [&phone, before] { return lessonsIn(phone) < before; }};
 }
 
-void moveALesson(Phone& phone, int round) {
-    enter(phone, {825, 240}, "Subject " + std::to_string(round));
+LastTouch moveTo(Phone& phone, const std::string& topic) {
+    const std::size_t before = topicNamed(phone, topic)->lessons.size();
+    return {enter(phone, {825, 240}, topic),
+            [&phone, topic, before] { return topicNamed(phone, topic)->lessons.size() > before; }};
+}
+
+LastTouch moveALesson(Phone& phone, int round) {
+    return moveTo(phone, "Subject " + std::to_string(round));
 }
 
 // Between two topics that exist, so that no colour picker opens.
-void moveALessonBetweenTopics(Phone& phone, int round) {
-    enter(phone, {825, 240}, phone.myData().work.topic.at(round % 2 == 0 ? 1 : 2).name);
+LastTouch moveALessonBetweenTopics(Phone& phone, int round) {
+    return moveTo(phone, phone.myData().work.topic.at(round % 2 == 0 ? 1 : 2).name);
 }
 
-void renameALesson(Phone& phone, int round) {
-    enter(phone, {850, 490}, "Renamed " + std::to_string(round));
+LastTouch renameALesson(Phone& phone, int round) {
+    const std::string name = "Renamed " + std::to_string(round);
+    return {enter(phone, {850, 490}, name), [&phone, name] { return editedLesson(phone).name == name; }};
 }
 
-void redateALesson(Phone& phone, int round) {
-    enter(phone, {700, 740}, std::to_string(1 + round % 2));
+LastTouch redateALesson(Phone& phone, int round) {
+    const std::string day = std::to_string(1 + round % 2);
+    return {enter(phone, {700, 740}, day),
+            [&phone, day] { return editedLesson(phone).firstDay.text() == day; }};
 }
 
-void chooseAList(Phone& phone, int round) {
-    touch(phone, {150, round % 2 == 0 ? 1177.0 : 1327.0});
+LastTouch chooseAList(Phone& phone, int round) {
+    const std::optional<std::string> before = editedLesson(phone).listName;
+    return {touchOf(phone, {150, round % 2 == 0 ? 1177.0 : 1327.0}),
+            [&phone, before] { return editedLesson(phone).listName != before; }};
 }
 
-// The save may follow the painted answer, so the files are checked once it has had its time.
-void holdChange(benchmark::State& state, Phone& phone, Opener open, Change change, double limitMs,
-                Milliseconds answerAfter = busyDelay) {
+// What the app waits for by design before it answers: the busy overlay's delay, or the picker's closing.
+Milliseconds designedWait(Change change) {
+    return change == recolourATopic ? Tween{}.duration : busyDelay;
+}
+
+// From the touch to the frame that shows the change, the designed wait included; the save follows, and the
+// next round begins once it is on disk.
+void holdChange(benchmark::State& state, Phone& phone, Opener open, Change change, double limitMs) {
     show(phone, open);
     int round = 0;
-    holdToMilliseconds(state, limitMs, [&] {
-        const auto before = phone.myData().work.topic;
-        change(phone, ++round);
-        const double seconds = secondsToPaint([&] { phone.wait(answerAfter); });
+    std::vector<double> times;
+    for (auto _ : state) {
+        const auto [lastTouch, isMade] = change(phone, ++round);
+        if (isMade()) throw std::logic_error("The change was made before its last touch");
+        Phone::paint();
+        const auto touched = RealClock::now();
+        lastTouch();
+        Phone::paint();
+        state.SetIterationTime(times.emplace_back(test::secondsUntil(phone, touched, isMade)));
         phone.settle();
-        if (phone.saved().work.topic == before) throw std::logic_error("Nothing has changed");
-        return seconds;
-    });
+        test::waitUntilSaved(phone);
+    }
+    const auto waited = designedWait(change).count();
+    labelWithTarget(state, median(times) * 1000, static_cast<double>(waited) + limitMs, " ms from the touch",
+                    " (" + std::to_string(waited) + " of designed wait)");
 }
 
 void saveAndRefresh(benchmark::State& state, Opener open, Change change) {
@@ -181,13 +244,11 @@ void saveAndRefresh(benchmark::State& state, Opener open, Change change) {
     holdChange(state, phone, open, change, limit);
 }
 
-// Up to the painted answer: the busy overlay's work, or the frame that ends the colour picker.
 void saveAndRefreshAmong(benchmark::State& state, int lessonCount, double limitMs, Opener open,
                          Change change) {
     Phone phone;
     fillWithADecade(phone, lessonCount);
-    const Milliseconds answerAfter = change == recolourATopic ? frame : busyDelay;
-    holdChange(state, phone, open, change, limitMs, answerAfter);
+    holdChange(state, phone, open, change, limitMs);
 }
 
 void usualTopics(benchmark::internal::Benchmark* benchmark) {

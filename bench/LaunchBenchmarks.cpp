@@ -1,4 +1,5 @@
-// The real binary in a real window, watched from outside: its launch, its memory and its rest.
+// The real binary in a real window, watched from outside: its launch, its memory over a launch and over a
+// round of changes, and its rest.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -6,15 +7,33 @@
 #include <csignal>
 #include <ctime>
 #include <fstream>
+#include <iomanip>
+#include <iterator>
+#include <sstream>
 #include <thread>
 
+#include "RealWindow.h"
 #include "SampleData.h"
 #include "Targets.h"
 #include "XScreen.h"
+#include "shell/MenuPanel.h"
+#include "shell/TitleBar.h"
+#include "store/json/Json.h"
 #include "support/Phone.h"
 
 namespace varuno {
 namespace {
+
+// On the home pages, the side menu and the screens of the lessons.
+constexpr Point newLessonTab{900, 220};
+constexpr Point okOfTheNewLesson{925, 1110};
+constexpr Point rowOfTheLessons{shell::MenuPanel::width / 2, 240};
+constexpr Point colourOfFirstTopic{200, 350};
+constexpr Point lessonsOfFirstTopic{540, 350};
+constexpr Point renameFirstTopic{880, 350};
+constexpr Point aColourOfThePicker{455, 900};
+constexpr Point topicOfTheLesson{825, 240};
+constexpr Point boxOfFirstLesson{30, 250};
 
 class Process {
 public:
@@ -31,7 +50,10 @@ public:
         waitpid(id_, nullptr, 0);
     }
 
-    double peakMegabytes() const { return figureIn(folder(), "VmHWM:") / 1024; }
+    pid_t id() const { return id_; }
+
+    // In kibibytes, as the system gives it.
+    double peakKibibytes() const { return figureIn(folder(), "VmHWM:"); }
 
     double wakeUps() const {
         double total = 0;
@@ -87,12 +109,27 @@ public:
     }
 
     void watchAtRest(auto watch) const {
+        watchLaunched([&](const Process& app) {
+            std::this_thread::sleep_for(1s);
+            watch(app);
+        });
+    }
+
+    // From its settled home page.
+    void watchLaunched(auto watch) const {
         screen_.waitUntilBlank();
         const Process app(VARUNO_PROGRAM);
         screen_.waitForTitleBar();
-        std::this_thread::sleep_for(1s);
         watch(app);
     }
+
+    // The same store, on the same day.
+    void copyTo(test::Phone& phone) const {
+        phone.setDate(systemToday());
+        phone.prepare([&](MyData& data) { data = phone_.myData(); });
+    }
+
+    std::filesystem::path folder() const { return phone_.documents().pathOf(""); }
 
 private:
     test::Phone phone_;
@@ -116,11 +153,16 @@ void launchAmongADecadeOfLessons(benchmark::State& state, int lessons, double li
 BENCHMARK_CAPTURE(launchAmongADecadeOfLessons, 10000, 10'000, 2)->Apply(timedBySteps);
 BENCHMARK_CAPTURE(launchAmongADecadeOfLessons, 50000, 50'000, 4)->Apply(timedBySteps);
 
+void labelWithPeak(benchmark::State& state, const Process& app, double limitInMegabytes) {
+    const double kibibytes = app.peakKibibytes();
+    std::ostringstream mebibytes;
+    mebibytes << std::fixed << std::setprecision(2) << kibibytes / 1024;
+    labelWithTarget(state, kibibytes * 1024 / 1e6, limitInMegabytes, " MB (" + mebibytes.str() + " MiB)",
+                    " MB");
+}
+
 void holdPeakMemory(benchmark::State& state, const Installation& installed, double limit) {
-    for (auto _ : state) {
-        installed.watchAtRest(
-            [&](const Process& app) { labelWithTarget(state, app.peakMegabytes(), limit, " MB"); });
-    }
+    for (auto _ : state) installed.watchAtRest([&](const Process& app) { labelWithPeak(state, app, limit); });
 }
 
 void peakMemory(benchmark::State& state) {
@@ -133,6 +175,89 @@ void peakMemoryOfADecadeOfLessons(benchmark::State& state, int lessons, double l
 }
 BENCHMARK_CAPTURE(peakMemoryOfADecadeOfLessons, 10000, 10'000, 60)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(peakMemoryOfADecadeOfLessons, 50000, 50'000, 100)->Iterations(1)->Unit(benchmark::kSecond);
+
+// On the real window, each step played first on a phone of the same store; each change is awaited on disk.
+void addALesson(RealWindow& window, const test::Phone& twin) {
+    window.tap(newLessonTab);
+    window.type(0, twin.myData().work.topic.front().name);
+    window.type(1, "Measured " + std::to_string(twin.myData().work.totalNumberOfLessons));
+    window.waitForTheSaveOf("work.json", [&] { window.tap(okOfTheNewLesson); });
+}
+
+void renameAndRecolourTheFirstTopic(RealWindow& window) {
+    window.tap(renameFirstTopic);
+    window.type(0, "Renamed");
+    window.waitForTheSaveOf("work.json", [&] { window.tap("OK"); });
+    window.tap(colourOfFirstTopic);
+    window.tap(aColourOfThePicker);
+    window.waitForTheSaveOf("work.json", [&] { window.tap("OK"); });
+}
+
+void moveTheFirstLesson(RealWindow& window, const test::Phone& twin) {
+    window.tap(lessonsOfFirstTopic);
+    window.tap(boxOfFirstLesson);
+    window.tap("Modify");
+    window.tap(topicOfTheLesson);
+    window.type(0, twin.myData().work.topic.at(1).name);
+    window.waitForTheSaveOf("work.json", [&] { window.tap("OK"); });
+}
+
+void deleteTheFirstLesson(RealWindow& window) {
+    window.tap(lessonsOfFirstTopic);
+    window.tap(boxOfFirstLesson);
+    window.tap("Delete");
+    window.waitForTheSaveOf("work.json", [&] { window.answerWithTheFirstButton(); });
+}
+
+void openTheLessons(RealWindow& window) {
+    window.tap(shell::TitleBar::buttonAt);
+    window.tap(rowOfTheLessons);
+}
+
+// An addition, a topic renamed and recoloured, a lesson moved and one deleted.
+void playARound(RealWindow& window, const test::Phone& twin) {
+    addALesson(window, twin);
+    openTheLessons(window);
+    renameAndRecolourTheFirstTopic(window);
+    moveTheFirstLesson(window, twin);
+    window.tap(shell::TitleBar::buttonAt);
+    openTheLessons(window);
+    deleteTheFirstLesson(window);
+}
+
+// The names of the topics and how many lessons each holds: the colours picked on the two screens differ a
+// little.
+std::vector<std::pair<std::string, std::size_t>> outlineOf(const WorkRecord& work) {
+    std::vector<std::pair<std::string, std::size_t>> outline;
+    for (const TopicRecord& topic : work.topic) outline.emplace_back(topic.name, topic.lessons.size());
+    return outline;
+}
+
+// A round whose touches missed would measure nothing of what it claims.
+void expectTheSameLessons(const std::filesystem::path& folder, const test::Phone& twin) {
+    std::ifstream file(folder / "work.json");
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    MyData real;
+    if (!fromJson(real, File::work, bytes) || outlineOf(real.work) != outlineOf(twin.myData().work))
+        throw std::runtime_error("The real app did not make the changes of the round");
+}
+
+// Over a launch and a round of changes, in the app's own process.
+void peakMemoryAfterARound(benchmark::State& state, int lessons, double limit) {
+    const Installation installed(lessons, decade);
+    for (auto _ : state) {
+        test::Phone twin;
+        installed.copyTo(twin);
+        installed.watchLaunched([&](const Process& app) {
+            RealWindow window(twin, app.id(), installed.folder());
+            playARound(window, twin);
+            expectTheSameLessons(installed.folder(), twin);
+            labelWithPeak(state, app, limit);
+        });
+    }
+}
+BENCHMARK_CAPTURE(peakMemoryAfterARound, 10000, 10'000, 60)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(peakMemoryAfterARound, 50000, 50'000, 100)->Iterations(1)->Unit(benchmark::kSecond);
 
 void wakeUpsAtRest(benchmark::State& state) {
     for (auto _ : state) {

@@ -24,10 +24,12 @@ inline double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-inline void labelWithTarget(benchmark::State& state, double figure, double limit, const std::string& unit) {
+// `ending` follows the limit, to say what it is made of.
+inline void labelWithTarget(benchmark::State& state, double figure, double limit, const std::string& unit,
+                            const std::string& ending = "") {
     std::ostringstream label;
     label << (figure <= limit ? "ok: " : "MISSED: ") << std::fixed << std::setprecision(2) << figure << unit
-          << ", at most " << std::defaultfloat << std::setprecision(6) << limit;
+          << ", at most " << std::defaultfloat << std::setprecision(6) << limit << ending;
     state.SetLabel(label.str());
 }
 

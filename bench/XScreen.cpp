@@ -37,6 +37,21 @@ XScreen::XScreen() {
     display_.reset(display, XCloseDisplay);
 }
 
+std::vector<std::uint32_t> XScreen::coloursAt(Pixel origin, Pixel size,
+                                              const std::vector<Pixel>& pixels) const {
+    auto* display = static_cast<Display*>(display_.get());
+    XImage* area =
+        XGetImage(display, DefaultRootWindow(display), origin.x, origin.y, static_cast<unsigned>(size.x),
+                  static_cast<unsigned>(size.y), AllPlanes, ZPixmap);
+    if (!area) return {};
+    std::vector<std::uint32_t> colours;
+    colours.reserve(pixels.size());
+    for (const Pixel pixel : pixels)
+        colours.push_back(static_cast<std::uint32_t>(XGetPixel(area, pixel.x, pixel.y) & 0xffffffU));
+    XDestroyImage(area);
+    return colours;
+}
+
 void XScreen::waitFor(bool titleBar) const {
     const auto deadline = std::chrono::steady_clock::now() + 10s;
     while (showsTitleBar(static_cast<Display*>(display_.get())) != titleBar) {

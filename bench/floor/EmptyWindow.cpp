@@ -1,8 +1,16 @@
 // The floor of the launch benchmark: a window of the app's size in the title bar's blue, with one line of
-// text in the app's font, so that it pays for the fonts as the app does.
+// text in the app's font, so that it pays for the fonts as the app does. It sets them up as the app's start
+// does: fontconfig reads its configuration on a thread while Qt starts, and another thread takes Qt's first
+// look at the fonts while the window is made.
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
+#include <clocale>
+#include <cstdlib>
+#include <optional>
+#include <thread>
+
+#include <fontconfig/fontconfig.h>
 
 #include "platform/desktop/Fonts.h"
 
@@ -10,14 +18,28 @@ namespace {
 
 constexpr int fontSize = 40;
 
+// The configuration is read in the C locale, as the app reads it, whatever QApplication sets meanwhile.
+void readFontConfiguration() {
+    const locale_t locale = newlocale(LC_ALL_MASK, "C", nullptr);
+    if (locale) uselocale(locale);
+    FcInit();
+    if (!locale) return;
+    uselocale(LC_GLOBAL_LOCALE);
+    freelocale(locale);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // With a startup notice, fontconfig waits for Qt, as in the app.
+    std::optional<std::jthread> fontConfiguration;
+    if (!std::getenv("DESKTOP_STARTUP_ID")) fontConfiguration.emplace(readFontConfiguration);
     const QApplication application(argc, argv);
+    varuno::Fonts fonts;
     QLabel window(QStringLiteral("Work of the day"));
     window.setAutoFillBackground(true);
     window.setPalette(QColor(50, 182, 255));
-    window.setFont(varuno::Fonts::systemFont(fontSize));
+    window.setFont(fonts.face(fontSize).font);
     window.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     window.resize(QSize(1080, 1920).scaled(window.screen()->availableSize() * 0.9, Qt::KeepAspectRatio));
     window.show();
