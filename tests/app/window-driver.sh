@@ -25,6 +25,7 @@ leave() {
     if [ "$status" != 0 ] && [ -s "$servers_log" ]; then
         echo "The display servers said:" >&2
         cat "$servers_log" >&2
+        display_state >&2
     fi
     kill $(jobs -p) 2>/dev/null || true
     rm -rf "$HOME"
@@ -84,11 +85,13 @@ end_of() {
 }
 
 # A display of its own, whose number the server chooses, so that any number of these tests can run at once. Such a
-# server takes no lock: its socket file, known by its inode, is what tells it from another on the same number.
+# server takes no lock: its socket file, known by its inode, is what tells it from another on the same number. It
+# must not reset when its last client leaves: a client that comes meanwhile, the app being launched again while the
+# last xdotool ends, would be turned away by the reset.
 start_display() {
     rm -f "$HOME/display"
     echo "--- Xvfb, started $(date +%T.%N)" >>"$servers_log"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$HOME/display" 2>>"$servers_log" &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$HOME/display" 2>>"$servers_log" &
     server=$!
     eventually test -s "$HOME/display"
     display_number=$(cat "$HOME/display")
@@ -97,6 +100,14 @@ start_display() {
     echo "--- Xvfb $server on :$display_number, socket $socket_inode" >>"$servers_log"
     DISPLAY=:$display_number
     export DISPLAY
+}
+
+# Who listens on the display, as a failed run tells it.
+display_state() {
+    [ -n "${server:-}" ] || return 0
+    echo "At $(date +%T.%N), Xvfb $server on :$display_number: $(has_ended "$server" && echo ended || echo running)"
+    echo "Its socket file: $(stat --format=%i "$socket" 2>&1) (was $socket_inode)"
+    ss --unix --listening --processes | grep -F "/tmp/.X11-unix/X$display_number " || echo "Nobody listens on it"
 }
 
 # Whether the socket file is still the one the server made, not one of a server that took its number since.
@@ -112,7 +123,7 @@ kill_display() {
         rm -f "$socket"
     fi
     local lock=/tmp/.X$display_number-lock
-    if [ "$(tr -d ' \n' <"$lock" 2>/dev/null)" = "$server" ]; then
+    if [ -e "$lock" ] && [ "$(tr -d ' \n' <"$lock")" = "$server" ]; then
         rm -f "$lock"
     fi
 }
