@@ -5,8 +5,8 @@
 #include <QElapsedTimer>
 #include <array>
 #include <csignal>
-
 #include <cstdlib>
+#include <vector>
 
 #include "platform/desktop/EndingSignals.h"
 #include "support/Handset.h"
@@ -44,27 +44,49 @@ TEST(Ending, TheSignalsThatAskTheAppToEndReachItsEventLoopAndNothingElse) {
 }
 
 // The app may be stuck in its last save behind a disk that does not answer; a terminal user then presses
-// Ctrl-C again.
-TEST(Ending, ASecondSignalEndsTheProcessAtOnceWhetherTheFirstWasHeardOrNot) {
+// Ctrl-C again. A SIGHUP is no such second thought: a desktop logging out sends it right after SIGTERM, and a
+// closing terminal may send it twice.
+TEST(Ending, ASecondSigtermOrSigintEndsTheProcessAtOnceAndASecondSighupNever) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    for (const int first : endingSignals) {
-        for (const int second : endingSignals) {
-            for (const bool isFirstHeard : {true, false}) {
-                SCOPED_TRACE(testing::Message()
-                             << first << " then " << second << (isFirstHeard ? ", heard" : ""));
-                EXPECT_EXIT(
-                    {
-                        const Handset handset;
-                        EndingSignals ending;
-                        int heard = 0;
-                        ending.listen([&] { ++heard; });
-                        std::raise(first);
-                        if (isFirstHeard) listenUntil(heard, 1);
-                        std::raise(second);
-                        _exit(EXIT_SUCCESS);
-                    },
-                    testing::KilledBySignal(second), "");
-            }
+    constexpr int endsAsUsual = 0;
+    struct Case {
+        std::vector<int> sent;
+        int killedBy;
+    };
+    const std::vector<Case> cases{
+        {{SIGTERM, SIGTERM}, SIGTERM},
+        {{SIGTERM, SIGINT}, SIGINT},
+        {{SIGINT, SIGTERM}, SIGTERM},
+        {{SIGINT, SIGINT}, SIGINT},
+        {{SIGHUP, SIGTERM}, SIGTERM},
+        {{SIGHUP, SIGINT}, SIGINT},
+        {{SIGTERM, SIGHUP}, endsAsUsual},
+        {{SIGINT, SIGHUP}, endsAsUsual},
+        {{SIGHUP, SIGHUP}, endsAsUsual},
+        // The swallowed ones leave a later Ctrl-C its power.
+        {{SIGTERM, SIGHUP, SIGHUP, SIGINT}, SIGINT},
+    };
+    for (const Case& run : cases) {
+        for (const bool isFirstHeard : {true, false}) {
+            testing::Message trace;
+            trace << run.sent.front();
+            for (std::size_t i = 1; i < run.sent.size(); ++i) trace << " then " << run.sent[i];
+            SCOPED_TRACE(trace << (isFirstHeard ? ", the first heard" : ""));
+            const auto ends = [&] {
+                const Handset handset;
+                EndingSignals ending;
+                int heard = 0;
+                ending.listen([&] { ++heard; });
+                std::raise(run.sent.front());
+                if (isFirstHeard) listenUntil(heard, 1);
+                for (std::size_t i = 1; i < run.sent.size(); ++i) std::raise(run.sent[i]);
+                listenUntil(heard, 1);
+                _exit(heard == 1 ? EXIT_SUCCESS : EXIT_FAILURE);
+            };
+            if (run.killedBy == endsAsUsual)
+                EXPECT_EXIT(ends(), testing::ExitedWithCode(EXIT_SUCCESS), "");
+            else
+                EXPECT_EXIT(ends(), testing::KilledBySignal(run.killedBy), "");
         }
     }
 }

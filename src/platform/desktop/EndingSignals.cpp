@@ -20,15 +20,19 @@ std::atomic<int> wakeUpEnd = -1;
 
 extern "C" void onEndingSignal(int signal);
 
-// From within the handler, so only what is safe there: from now on every ending signal ends the process.
+// From within the handler, so only what is safe there: from now on SIGTERM and SIGINT end the process, and
+// SIGHUP is swallowed. A desktop logging out sends SIGHUP right after SIGTERM, and a closing terminal may
+// send it twice: neither means to cut the last save short.
 void endByTheNextSignal() {
     struct sigaction byDefault {};
     byDefault.sa_handler = SIG_DFL;
     sigemptyset(&byDefault.sa_mask);
+    struct sigaction ignore = byDefault;
+    ignore.sa_handler = SIG_IGN;
     for (const int each : caught) {
         struct sigaction current {};
         if (sigaction(each, nullptr, &current) == 0 && current.sa_handler == onEndingSignal)
-            sigaction(each, &byDefault, nullptr);
+            sigaction(each, each == SIGHUP ? &ignore : &byDefault, nullptr);
     }
 }
 

@@ -14,8 +14,9 @@ namespace varuno {
 class EndingSignals {
 public:
     // Catches them from now on, but for one ignored from the start; one that comes before listen() waits
-    // for it. Only the first is caught: the next ends the process at once, as a second Ctrl-C does, since
-    // the app may be stuck in its last save behind a disk that does not answer.
+    // for it. Only the first is caught: a next SIGTERM or SIGINT ends the process at once, as a second
+    // Ctrl-C does, since the app may be stuck in its last save behind a disk that does not answer; a next
+    // SIGHUP is swallowed, since it comes along with the first rather than from a user who waited.
     EndingSignals();
     EndingSignals(const EndingSignals&) = delete;
     EndingSignals& operator=(const EndingSignals&) = delete;
