@@ -85,7 +85,7 @@ end_of() {
 }
 
 # A display of its own, whose number the server chooses, so that any number of these tests can run at once. Such a
-# server takes no lock: its socket file, known by its inode, is what tells it from another on the same number. It
+# server takes no lock: its socket file, known by its inode and change time, tells it from another on its number. It
 # must not reset when its last client leaves: a client that comes meanwhile, the app being launched again while the
 # last xdotool ends, would be turned away by the reset.
 start_display() {
@@ -96,8 +96,8 @@ start_display() {
     eventually test -s "$HOME/display"
     display_number=$(cat "$HOME/display")
     socket=/tmp/.X11-unix/X$display_number
-    socket_inode=$(stat --format=%i "$socket")
-    echo "--- Xvfb $server on :$display_number, socket $socket_inode" >>"$servers_log"
+    socket_file=$(stat --format='%i %z' "$socket")
+    echo "--- Xvfb $server on :$display_number, socket $socket_file" >>"$servers_log"
     DISPLAY=:$display_number
     export DISPLAY
 }
@@ -106,12 +106,13 @@ start_display() {
 display_state() {
     [ -n "${server:-}" ] || return 0
     echo "At $(date +%T.%N), Xvfb $server on :$display_number: $(has_ended "$server" && echo ended || echo running)"
-    echo "Its socket file: $(stat --format=%i "$socket" 2>&1) (was $socket_inode)"
+    echo "Its socket file: $(stat --format='%i %z' "$socket" 2>&1) (was $socket_file)"
     ss --unix --listening --processes | grep -F "/tmp/.X11-unix/X$display_number " || echo "Nobody listens on it"
 }
 
-# Whether the socket file is still the one the server made, not one of a server that took its number since.
-is_own_socket() { [ "$(stat --format=%i "$socket" 2>/dev/null)" = "$socket_inode" ]; }
+# Whether the socket file is still the one the server made, not one of a server that took its number since (whose
+# file may well have the same inode, freed by the removal of the old one).
+is_own_socket() { [ "$(stat --format='%i %z' "$socket" 2>/dev/null)" = "$socket_file" ]; }
 
 # A display that vanishes as in a crash. The killed server leaves its socket file behind, removed then if it is
 # still its own, and so its lock if it took one and the lock still names it.
