@@ -96,7 +96,9 @@ start_display() {
     eventually test -s "$HOME/display"
     display_number=$(cat "$HOME/display")
     socket=/tmp/.X11-unix/X$display_number
-    socket_file=$(stat --format='%i %z' "$socket")
+    # A server that ends on the number as this one starts, or tries it, may remove the file: clients still reach it
+    # by its abstract socket, and no file is then its own.
+    socket_file=$(stat --format='%i %z' "$socket" 2>/dev/null || true)
     echo "--- Xvfb $server on :$display_number, socket $socket_file" >>"$servers_log"
     DISPLAY=:$display_number
     export DISPLAY
@@ -112,7 +114,7 @@ display_state() {
 
 # Whether the socket file is still the one the server made, not one of a server that took its number since (whose
 # file may well have the same inode, freed by the removal of the old one).
-is_own_socket() { [ "$(stat --format='%i %z' "$socket" 2>/dev/null)" = "$socket_file" ]; }
+is_own_socket() { [ -n "$socket_file" ] && [ "$(stat --format='%i %z' "$socket" 2>/dev/null)" = "$socket_file" ]; }
 
 # A display that vanishes as in a crash. The killed server leaves its socket file behind, removed then if it is
 # still its own, and so its lock if it took one and the lock still names it.
