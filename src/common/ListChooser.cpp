@@ -22,7 +22,7 @@ ListChooser::ListChooser(Group& parent, const Context& context, const ListChoose
     : View(parent, context), look_(look), numberOfLists_(myData_.listOfJs.size()) {
     addFrame(*this, grid_, grid_.box(look.frame));
     ScrollView& view = addScrollView(*this, {grid_.box(look.view), Scrolls::BothWays, palette::white,
-                                             grid_.size({roomRight, look.roomBelow})});
+                                             grid_.size({roomRight, look.roomBelow}), true});
     table_ = view.content().add<ListTable>(
         context, myData_.listOfJs,
         ListTableLook{.topLeft = grid_.at(tableTopLeft), .nameWidth = look.nameWidth, .tickColumn = true});

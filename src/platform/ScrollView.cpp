@@ -31,6 +31,7 @@ ScrollView::ScrollView(Group& parent, const ScrollViewLook& look)
     : Group(parent, look.frame.topLeft()),
       scrolls_(look.scrolls),
       margin_(look.margin),
+      wheelGoesOnSideways_(look.wheelGoesOnSideways),
       content_(add()),
       mover_(content_) {
     clipTo({0, 0, look.frame.width, look.frame.height});
@@ -62,8 +63,9 @@ void ScrollView::turnWheel(Point distance) {
     if (locked_) return;
     const Box room = range();
     const Point from = scrollPosition();
-    // Most wheels turn one way only: where the view can go no further up or down, the turn takes it sideways.
-    if (distance.x == 0 && clamped(from + distance, room).y == from.y) distance = {distance.y, 0};
+    // Most wheels turn one way only.
+    const bool isAtTheEnd = wheelGoesOnSideways_ && clamped(from + distance, room).y == from.y;
+    if (distance.x == 0 && (room.height == 0 || isAtTheEnd)) distance = {distance.y, 0};
     scrollTo(clamped(from + distance, room));
 }
 

@@ -20,6 +20,9 @@ struct ScrollViewLook {
     Colour background = transparent;
     // How far it scrolls beyond the right and bottom edges of what the content holds.
     Size margin{};
+    // For a table wider than it is tall: where it can go no further up or down, a one-way wheel takes it
+    // sideways, so that the wheel reaches its last columns.
+    bool wheelGoesOnSideways = false;
 };
 
 // It scrolls with the touches that no object of its content has handled.
@@ -65,6 +68,7 @@ private:
 
     Scrolls scrolls_;
     Size margin_;
+    bool wheelGoesOnSideways_;
     Group& content_;
     Mover mover_;
     std::function<void(const Touch&)> listener_;

@@ -113,13 +113,13 @@ inline constexpr Phrase tooManyLinks{"Too many levels of symbolic links",
 inline constexpr Phrase isAFolder{"Is a directory", "c'est un dossier"};
 inline constexpr Phrase isNotAFolder{"Not a directory", "ce n'est pas un dossier"};
 inline constexpr Phrase timedOut{"Connection timed out", "délai de connexion dépassé"};
-inline constexpr Phrase busy{"Device or resource busy", "périphérique ou ressource occupé"};
+inline constexpr Phrase busy{"Device or resource busy", "périphérique ou ressource occupés"};
 inline constexpr Phrase staleFile{"Stale file handle", "référence de fichier périmée"};
 inline constexpr Phrase notConnected{"Transport endpoint is not connected", "le stockage n'est pas connecté"};
 inline constexpr Phrase unavailableForNow{"Resource temporarily unavailable",
                                           "ressource temporairement indisponible"};
 inline constexpr Phrase interrupted{"Interrupted system call", "appel système interrompu"};
-inline constexpr Phrase noSuchDevice{"No such device or address", "périphérique ou adresse inexistant"};
+inline constexpr Phrase noSuchDevice{"No such device or address", "périphérique ou adresse inexistants"};
 inline constexpr Phrase notSupported{"Operation not supported", "opération non prise en charge"};
 inline constexpr Phrase noLocks{"No locks available", "aucun verrou disponible"};
 

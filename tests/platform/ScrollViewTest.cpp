@@ -29,9 +29,16 @@ TEST_F(Scrolling, TheWheelGoesSidewaysWhereNothingLiesBelow) {
     EXPECT_EQ(table.scrollPosition(), (Point{500, 0}));
 }
 
-// So that a one-way wheel reaches every part of a table that is a little taller than its view.
-TEST_F(Scrolling, TheWheelGoesSidewaysOnceNothingMoreLiesBelowOrAbove) {
-    ScrollView& table = addScrollView(root, {{0, 1200, 1000, 500}, Scrolls::BothWays});
+// So that a one-way wheel reaches every part of a table that is a little taller than its view; a page that
+// is mostly tall, such as a week, stays where it is at its bottom.
+TEST_F(Scrolling, TheWheelGoesSidewaysOnceNothingMoreLiesBelowOrAboveWhereTheViewAsksForIt) {
+    ScrollView& page = addScrollView(root, {{0, 1750, 1000, 150}, Scrolls::BothWays});
+    addRectangle(page.content(), Box{0, 0, 1500, 200});
+    handset.turnWheel(500, 1800, 100);
+    handset.turnWheel(500, 1800, 1);
+    EXPECT_EQ(page.scrollPosition(), (Point{0, 50}));
+
+    ScrollView& table = addScrollView(root, {{0, 1200, 1000, 500}, Scrolls::BothWays, transparent, {}, true});
     addRectangle(table.content(), Box{0, 0, 1500, 600});
     handset.turnWheel(500, 1400, 100);
     EXPECT_EQ(table.scrollPosition(), (Point{0, 100}));

@@ -275,12 +275,14 @@ TEST(JsonReader, ReadsManyUnknownMembersInTimeAndAsBefore) {
         EXPECT_TRUE(fromJson(myData, File::work, work));
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
-    // A busy machine can only slow one run more than the other: a single run in time shows the reading
-    // linear.
-    double ratio = 0;
-    for (int run = 0; run < 5 && !(ratio > 0 && ratio < 30); ++run)
-        ratio = timeOfReading(more) / timeOfReading(few);
-    EXPECT_LT(ratio, 30.0);
+    // A busy machine only slows a run down: the fastest of each size is the nearest to its own cost.
+    double fastestOfFew = timeOfReading(few);
+    double fastestOfMore = timeOfReading(more);
+    for (int run = 1; run < 5 && fastestOfMore / fastestOfFew >= 30; ++run) {
+        fastestOfFew = std::min(fastestOfFew, timeOfReading(few));
+        fastestOfMore = std::min(fastestOfMore, timeOfReading(more));
+    }
+    EXPECT_LT(fastestOfMore / fastestOfFew, 30.0);
 
     const std::string many = workWith(100'000);
     MyData myData;
