@@ -112,8 +112,8 @@ void Saver::checkSoon(Milliseconds delay) {
 }
 
 void Saver::check() {
-    if (const auto written = takeFinishedSave()) tellOutcome(*written);
-    if (!writing_ && std::exchange(exportWaits_, false)) exportNow();
+    if (const auto written = takeFinishedWriting()) tellOutcome(*written);
+    if (!writing_ && std::exchange(exportWaits_, false)) beginExport();
     if (!writing_ && isWaiting_ && timers().now() >= dueAt_) begin();
     if (writing_) return checkSoon(checkPeriod);
     if (isWaiting_) checkSoon(dueAt_ - timers().now());
@@ -129,12 +129,27 @@ void Saver::begin() {
     });
 }
 
-std::unique_ptr<Saver::Writing> Saver::takeFinishedSave() {
+// Printed here, as myData is; written on the background thread, so that a disk that hangs leaves the screen
+// be.
+void Saver::beginExport() {
+    writing_ = std::make_unique<Writing>(Writing{{}, {}, storage_.printExport(context_.myData)});
+    context_.platform.background().post([&storage = storage_, &writing = *writing_] {
+        writing.error = storage.writeExport(*writing.exported);
+    });
+}
+
+std::unique_ptr<Saver::Writing> Saver::takeFinishedWriting() {
     if (!writing_ || !context_.platform.background().isIdle()) return nullptr;
     return std::move(writing_);
 }
 
 void Saver::tellOutcome(const Writing& written) {
+    if (written.exported) {
+        reportSetAside();
+        if (written.error)
+            return context_.platform.alerts().show(report(texts::couldNotExport, "", written.error));
+        return offerExport();
+    }
     lastFailure_ = written.error;
     reportSetAside();
     if (written.error) reportFailedSave(report(texts::couldNotSave, "", written.error));
@@ -142,7 +157,9 @@ void Saver::tellOutcome(const Writing& written) {
 
 std::error_code Saver::saveEverything() {
     context_.platform.background().finish();
-    if (const auto written = std::exchange(writing_, {})) lastFailure_ = written->error;
+    // An export written at the close is not offered any more.
+    if (const auto written = std::exchange(writing_, {}); written && !written->exported)
+        lastFailure_ = written->error;
     if (!std::exchange(isWaiting_, false) && !lastFailure_) return {};
     // The storage saves again, with these, the files of a save that failed.
     lastFailure_ = storage_.save(context_.myData, std::exchange(pending_, {}));
@@ -156,6 +173,8 @@ bool Saver::mayClose() {
     const auto error = saveEverything();
     if (!error) return true;
     lossTold_ = true;
+    // Its sheet would open over the alert.
+    exportWaits_ = false;
     context_.platform.alerts().show(report(texts::changesLost, "", error), lifetime_,
                                     [this](std::size_t) { context_.platform.stage().close(); });
     return false;
@@ -169,21 +188,19 @@ void Saver::saveAtTheEnd() {
     context_.platform.stage().endInFailure();
 }
 
-// The storage serves one thread at a time: the export waits for the save on its way, the screen does not.
+// The storage serves one thread at a time: the export waits for the writing on its way, the screen does not.
 void Saver::exportAllData() {
-    if (const auto written = takeFinishedSave()) tellOutcome(*written);
-    if (!writing_) return exportNow();
-    exportWaits_ = true;
+    if (const auto written = takeFinishedWriting()) tellOutcome(*written);
+    if (writing_) {
+        exportWaits_ = true;
+    } else {
+        beginExport();
+    }
     checkSoon(checkPeriod);
 }
 
-void Saver::exportNow() {
+void Saver::offerExport() {
     Platform& platform = context_.platform;
-    const auto failure = storage_.saveExport(context_.myData);
-    reportSetAside();
-    if (failure) {
-        return platform.alerts().show(report(texts::couldNotExport, "", failure));
-    }
     const auto file = platform.documents().pathOf(exportFileName);
     if (platform.storeName() == storeThatExportsByMail) {
         return Sharing::openMailWindow(context_.say(texts::mailSubject), file);

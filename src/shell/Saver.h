@@ -36,14 +36,17 @@ public:
     void save(Files files);
     void saveNumberOfPixelsBottom(double number);
 
-    // Writes the export and offers it by mail or on the share sheet, once the save on its way is through.
+    // Writes the export on the background thread, after the save on its way, and offers it by mail or on the
+    // share sheet once it is written.
     void exportAllData();
 
 private:
-    // What the background thread writes; the main thread reads it once the thread is idle.
+    // What the background thread writes, a save or the export; the main thread reads it once the thread is
+    // idle.
     struct Writing {
         Storage::Printed printed;
         std::optional<double> numberOfPixelsBottom;
+        std::optional<Storage::PrintedExport> exported{};
         std::error_code error{};
     };
 
@@ -58,11 +61,12 @@ private:
     void checkSoon(Milliseconds delay);
     void check();
     void begin();
-    // The save on its way once the background is through with it, or null.
-    std::unique_ptr<Writing> takeFinishedSave();
-    // Tells what the save set aside, and its failure.
+    void beginExport();
+    // The writing on its way once the background is through with it, or null.
+    std::unique_ptr<Writing> takeFinishedWriting();
+    // Tells what the writing set aside, and its failure; a written export is then offered.
     void tellOutcome(const Writing& written);
-    void exportNow();
+    void offerExport();
     // Waits for the save on its way, then makes whatever is still to be saved, also what a failure left.
     std::error_code saveEverything();
     // Before the window goes: a change that cannot be saved is told first.
@@ -73,7 +77,7 @@ private:
     const Context& context_;
     Storage storage_;
     Lifetime lifetime_;
-    // One save at a time, each of the latest store, so that none overtakes another.
+    // One writing at a time, each save of the latest store, so that none overtakes another.
     std::unique_ptr<Writing> writing_;
     bool isWaiting_ = false;
     Milliseconds dueAt_{};

@@ -110,5 +110,29 @@ TEST(BusySaving, AnExportWaitsForTheWriteWithoutHoldingUpTheScreenAndHoldsTheLat
     EXPECT_TRUE(phone.isTidy());
 }
 
+// A disk that hangs in the export's own write: the screen goes on answering, and the sheet opens once the
+// write is through, on the same export.
+TEST(BusySaving, TheScreenAnswersWhileTheExportIsWrittenAndTheSheetOpensOnceItIs) {
+    Phone phone;
+    phone.addLesson("Anatomy", "Heart", daysAgo(2));
+    const std::string expected = exportText(phone.saved());
+    phone.holdBackgroundWrites();
+    phone.openMenu();
+    phone.tapRow(MenuRow::Export);
+    ASSERT_FALSE(phone.window().findChild<QFileDialog*>());
+    phone.waitForAHeldWrite();
+    phone.tap("Arrow.png");
+    EXPECT_FALSE(phone.shows("Arrow.png"));
+    // Its save waits for the export.
+    phone.tap(heartsTick);
+    EXPECT_FALSE(phone.window().findChild<QFileDialog*>());
+    phone.releaseBackgroundWrites();
+    phone.settle();
+    EXPECT_TRUE(phone.window().findChild<QFileDialog*>());
+    EXPECT_EQ(phone.file(exportFileName), expected);
+    EXPECT_TRUE(phone.saved().workForToday.topic.at(0).lessons.at(0).ticked.isTrue());
+    EXPECT_FALSE(phone.alert());
+}
+
 }  // namespace
 }  // namespace varuno::test

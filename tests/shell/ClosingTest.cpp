@@ -22,6 +22,8 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr int patience = 5000;
+// Long enough for the app to be waiting on the write when it is let through.
+constexpr Milliseconds whileTheAppWaits = 50ms;
 constexpr Point heartsTick{125, 525};
 const std::error_code failingDisk = std::make_error_code(std::errc::io_error);
 
@@ -182,6 +184,50 @@ TEST(Closing, TheWindowGoesOnlyOnceAChangeThatCannotBeSavedIsTold) {
     testing::internal::GetCapturedStderr();
     phone.failWrites({});
     EXPECT_TRUE(phone.isTicked());
+}
+
+// As a user logging out while it is shown: the loss was told, and is said once more as the app ends.
+TEST(Closing, EachEndingSignalEndsTheAppUnderTheAlertOfAChangeThatCannotBeSaved) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        PhoneWithATick phone;
+        phone.failWrites(failingDisk);
+        phone.touch(heartsTick);
+        ASSERT_FALSE(phone.window().close());
+        ASSERT_THAT(phone.alert()->message,
+                    HasSubstr("The latest changes could not be saved, and are lost as the app closes."));
+        EXPECT_TRUE(endsBy(signal));
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(phone.end());
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    HasSubstr("Varuno: The latest changes could not be saved"));
+        phone.failWrites({});
+        EXPECT_TRUE(phone.isTicked());
+    }
+}
+
+// The export waited behind a save that fails as the window closes: it is dropped with the close, and never
+// opens over the alert that tells the loss.
+TEST(Closing, AnExportWaitingBehindASaveIsDroppedWhenTheCloseIsRefused) {
+    PhoneWithATick phone;
+    phone.holdBackgroundWrites();
+    phone.touch(heartsTick);
+    phone.wait(shell::saveDelay);
+    phone.waitForAHeldWrite();
+    phone.failWrites(failingDisk);
+    phone.open(MenuRow::Export);
+    ASSERT_FALSE(phone.window().findChild<QFileDialog*>());
+    phone.releaseBackgroundWritesIn(whileTheAppWaits);
+    EXPECT_FALSE(phone.window().close());
+    phone.failWrites({});
+    phone.settle();
+    EXPECT_FALSE(phone.window().findChild<QFileDialog*>());
+    EXPECT_THAT(phone.answer("OK").message,
+                HasSubstr("The latest changes could not be saved, and are lost as the app closes."));
+    EXPECT_FALSE(phone.window().isVisible());
+    EXPECT_FALSE(phone.window().findChild<QFileDialog*>());
+    EXPECT_FALSE(phone.alert());
+    EXPECT_TRUE(phone.end());
 }
 
 TEST(Closing, TheWindowGoesAtOnceWhenEverythingIsSaved) {

@@ -137,11 +137,15 @@ std::vector<MovedFile> Storage::takeSetAside() {
     return setAside;
 }
 
-std::error_code Storage::saveExport(const MyData& myData) {
+Storage::PrintedExport Storage::printExport(const MyData& myData) const {
     if (!hasSomethingToExport(myData)) return {};
-    if (writingForbidden_) return writingForbidden_;
-    const FileContent content{exportFileName, exportText(myData)};
-    return atomicFiles_.replace({&content, 1});
+    if (writingForbidden_) return {{}, writingForbidden_};
+    return {FileContent{exportFileName, exportText(myData)}, {}};
+}
+
+std::error_code Storage::writeExport(const PrintedExport& printed) {
+    if (printed.error || !printed.content) return printed.error;
+    return atomicFiles_.replace({&*printed.content, 1});
 }
 
 void Storage::saveNumberOfPixelsBottom(double numberOfPixelsBottom) {

@@ -76,7 +76,17 @@ public:
 
     // Replaces the export file atomically; after a failure the old one is still there. With nothing to
     // export, it is left untouched and that is no error.
-    [[nodiscard]] std::error_code saveExport(const MyData& myData);
+    [[nodiscard]] std::error_code saveExport(const MyData& myData) {
+        return writeExport(printExport(myData));
+    }
+
+    // The export printed and not yet written, split as a save is: no content when there is nothing to export.
+    struct PrintedExport {
+        std::optional<FileContent> content;
+        std::error_code error;
+    };
+    PrintedExport printExport(const MyData& myData) const;
+    [[nodiscard]] std::error_code writeExport(const PrintedExport& printed);
 
     // Replaced atomically like the others; nothing reads this file, so a failure is not worth reporting.
     void saveNumberOfPixelsBottom(double numberOfPixelsBottom);
