@@ -5,35 +5,18 @@
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
-#include <clocale>
-#include <cstdlib>
-#include <optional>
-#include <thread>
 
-#include <fontconfig/fontconfig.h>
-
+#include "platform/desktop/FontConfiguration.h"
 #include "platform/desktop/Fonts.h"
 
 namespace {
 
 constexpr int fontSize = 40;
 
-// The configuration is read in the C locale, as the app reads it, whatever QApplication sets meanwhile.
-void readFontConfiguration() {
-    const locale_t locale = newlocale(LC_ALL_MASK, "C", nullptr);
-    if (locale) uselocale(locale);
-    FcInit();
-    if (!locale) return;
-    uselocale(LC_GLOBAL_LOCALE);
-    freelocale(locale);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    // With a startup notice, fontconfig waits for Qt, as in the app.
-    std::optional<std::jthread> fontConfiguration;
-    if (!std::getenv("DESKTOP_STARTUP_ID")) fontConfiguration.emplace(readFontConfiguration);
+    const auto fontConfiguration = varuno::readFontConfigurationAhead();
     const QApplication application(argc, argv);
     varuno::Fonts fonts;
     QLabel window(QStringLiteral("Work of the day"));

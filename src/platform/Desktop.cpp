@@ -3,18 +3,14 @@
 #include <QApplication>
 #include <QFile>
 #include <QStandardPaths>
-#include <clocale>
 #include <cstdlib>
 #include <future>
-#include <optional>
-#include <thread>
-
-#include <fontconfig/fontconfig.h>
 
 #include "platform/FolderLock.h"
 #include "platform/desktop/AlertBox.h"
 #include "platform/desktop/Conversions.h"
 #include "platform/desktop/EndingSignals.h"
+#include "platform/desktop/FontConfiguration.h"
 #include "platform/desktop/SystemClock.h"
 
 namespace varuno {
@@ -23,25 +19,6 @@ namespace {
 std::filesystem::path documentsFolder() {
     return QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).toStdString();
 }
-
-// QApplication sets the process's locale as it starts, which would change how a number is read meanwhile on
-// another thread.
-class CLocaleOfThisThread {
-public:
-    CLocaleOfThisThread() : locale_(newlocale(LC_ALL_MASK, "C", nullptr)) {
-        if (locale_) uselocale(locale_);
-    }
-    CLocaleOfThisThread(const CLocaleOfThisThread&) = delete;
-    CLocaleOfThisThread& operator=(const CLocaleOfThisThread&) = delete;
-    ~CLocaleOfThisThread() {
-        if (!locale_) return;
-        uselocale(LC_GLOBAL_LOCALE);
-        freelocale(locale_);
-    }
-
-private:
-    locale_t locale_;
-};
 
 int refuseToStart(const Alert& reason) {
     AlertBox box(reason, nullptr, [](std::size_t) { QApplication::exit(); });
@@ -54,16 +31,7 @@ int refuseToStart(const Alert& reason) {
 
 int runOnDesktop(char* program, const DesktopApp& app) {
     EndingSignals endingSignals;
-    // Reading the system's font configuration takes about ten milliseconds, which Qt would spend only once
-    // it has started. Qt takes the startup notice's identifier out of the environment as it starts, which
-    // must not happen while fontconfig reads it; with a notice, fontconfig waits for Qt.
-    std::optional<std::jthread> fontConfiguration;
-    if (!std::getenv("DESKTOP_STARTUP_ID")) {
-        fontConfiguration.emplace([] {
-            const CLocaleOfThisThread locale;
-            FcInit();
-        });
-    }
+    const auto fontConfiguration = readFontConfigurationAhead();
     QApplication::setApplicationName(toQt(app.name));
     QApplication::setDesktopFileName(toQt(app.name));
     Documents documents(documentsFolder());
