@@ -41,6 +41,13 @@ struct PhoneWithATick : Phone {
         press(point.x, point.y);
         release();
     }
+
+    // Ends the app, which must end in failure, and gives what it said on stderr meanwhile.
+    std::string endInFailure() {
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(end());
+        return testing::internal::GetCapturedStderr();
+    }
 };
 
 // Whether the event loop ends, or gives up after the patience.
@@ -158,9 +165,7 @@ TEST(Closing, AChangeThatCannotBeSavedAsTheAppEndsIsSaidAndEndsItInFailure) {
         } else {
             phone.touch(heartsTick);
         }
-        testing::internal::CaptureStderr();
-        EXPECT_FALSE(phone.end());
-        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+        EXPECT_THAT(phone.endInFailure(),
                     HasSubstr("Varuno: Les dernières modifications n'ont pas pu être enregistrées"));
         phone.failWrites({});
         EXPECT_TRUE(phone.isTicked());
@@ -179,9 +184,7 @@ TEST(Closing, TheWindowGoesOnlyOnceAChangeThatCannotBeSavedIsTold) {
                 HasSubstr("The latest changes could not be saved, and are lost as the app closes."));
     EXPECT_THAT(told.message, HasSubstr("Reason: "));
     EXPECT_FALSE(phone.window().isVisible());
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(phone.end());
-    testing::internal::GetCapturedStderr();
+    phone.endInFailure();
     phone.failWrites({});
     EXPECT_TRUE(phone.isTicked());
 }
@@ -197,10 +200,7 @@ TEST(Closing, EachEndingSignalEndsTheAppUnderTheAlertOfAChangeThatCannotBeSaved)
         ASSERT_THAT(phone.alert()->message,
                     HasSubstr("The latest changes could not be saved, and are lost as the app closes."));
         EXPECT_TRUE(endsBy(signal));
-        testing::internal::CaptureStderr();
-        EXPECT_FALSE(phone.end());
-        EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                    HasSubstr("Varuno: The latest changes could not be saved"));
+        EXPECT_THAT(phone.endInFailure(), HasSubstr("Varuno: The latest changes could not be saved"));
         phone.failWrites({});
         EXPECT_TRUE(phone.isTicked());
     }
