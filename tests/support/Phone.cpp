@@ -37,7 +37,11 @@ Phone::Phone(const PhoneSetup& setup) : Handset(setup.display, setup.storeName) 
     });
 }
 
-Phone::~Phone() = default;
+// A test that fails with the background's writes held, or throws, would otherwise wait for the held write
+// for good as the app closes.
+Phone::~Phone() {
+    releaseBackgroundWrites();
+}
 
 void Phone::launch() {
     if (app_) {
