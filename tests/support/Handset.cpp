@@ -69,7 +69,10 @@ void sendKey(QWidget& widget, int key, const QString& text = {}) {
 
 class Handset::Folder : private QTemporaryDir, public Documents {
 public:
-    Folder() : Documents(path().toStdString()) {}
+    // In the home, which is removed however the process ends.
+    Folder()
+        : QTemporaryDir(QString::fromStdString((homeOfItsOwn() / "varuno-test-XXXXXX").string())),
+          Documents(path().toStdString()) {}
 
     std::error_code write(std::string_view name, std::string_view bytes) override {
         waitWhileHeld();

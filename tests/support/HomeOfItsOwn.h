@@ -1,10 +1,17 @@
-// Keeps the tests out of the home folder of whoever runs them.
+// Keeps the tests out of the home folder of whoever runs them, and leaves nothing behind them.
 #pragma once
+
+#include <filesystem>
 
 namespace varuno::test {
 
 // Gives this process a temporary home, with every folder that the app or Qt looks for under a home, and
-// removes it as the process ends. Call it before Qt starts; a second call does nothing.
+// removes it once the process has ended, however it ends. Call it before Qt starts; a second call does
+// nothing. A process that a death test starts again makes its home inside the home of the test that
+// started it, which removes both.
 void moveIntoAHomeOfItsOwn();
+
+// The home, where the tests make their other temporary folders too.
+const std::filesystem::path& homeOfItsOwn();
 
 }  // namespace varuno::test
