@@ -1,5 +1,11 @@
 # What the real-window scripts share: a home and a display of their own, bounded waits, and the taps, keys and
 # alerts by which they drive the real binary. Sourced by them, after `set -euo pipefail` and `set -m`.
+#
+# The test's timeout, in seconds, is in WINDOW_TEST_TIMEOUT. No wait goes past a deadline a little before it, so
+# that a run that fails tells what it met rather than being killed; and each gives up after `patience` seconds, far
+# more than the slowest step takes on a loaded machine.
+patience=120
+deadline=$((SECONDS + ${WINDOW_TEST_TIMEOUT:-600} - 30))
 
 # A home of its own, with every folder that the app or Qt looks for in one.
 HOME=$(mktemp -d)
@@ -32,13 +38,48 @@ leave() {
 }
 trap leave EXIT
 
+# A script killed by a signal, by the timeout of its test say, runs no trap. A watcher of its own, outside the tree
+# of processes that a timeout kills and deaf to a terminal's signals, then ends what is left of the run, known by its
+# home, and removes the home.
+watch_over() {
+    set +e
+    trap '' HUP INT QUIT TERM
+    while kill -0 "$1" 2>/dev/null; do sleep 1; done
+    local environment pid left=()
+    for environment in /proc/[0-9]*/environ; do
+        pid=${environment#/proc/}
+        pid=${pid%/environ}
+        [ "$pid" != "$BASHPID" ] && grep -qzxF "HOME=$HOME" "$environment" 2>/dev/null && left+=("$pid")
+    done
+    if [ "${#left[@]}" != 0 ]; then
+        # A display's server removes its socket file as it ends on SIGTERM.
+        kill -TERM "${left[@]}" 2>/dev/null
+        for _ in $(seq 50); do
+            kill -0 "${left[@]}" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -KILL "${left[@]}" 2>/dev/null
+    fi
+    rm -rf "$HOME"
+}
+(watch_over $$ </dev/null >/dev/null 2>&1 &)
+
+# The seconds that a wait may still take, at least one.
+bound() {
+    local left=$((deadline - SECONDS))
+    echo $((left < patience ? (left > 1 ? left : 1) : patience))
+}
+
 eventually() {
-    for _ in $(seq 300); do
-        "$@" && return
+    local until=$((SECONDS + $(bound)))
+    while ! "$@"; do
+        if [ "$SECONDS" -ge "$until" ]; then
+            [ "$SECONDS" -lt "$deadline" ] || echo "The run is out of time" >&2
+            echo "Gave up on: $*" >&2
+            return 1
+        fi
         sleep 0.1
     done
-    echo "Gave up on: $*" >&2
-    return 1
 }
 
 window_named() { xdotool search --onlyvisible --all --pid "$2" --name "^$1\$" 2>/dev/null; }
@@ -50,7 +91,7 @@ holds() { jq --exit-status "$2" "$documents/$1" >/dev/null 2>&1; }
 answer() {
     local pid=${2:-$app}
     eventually is_open "$1" "$pid"
-    xdotool windowfocus --sync "$(window_named "$1" "$pid")" sleep 0.3 key space
+    timeout "$(bound)" xdotool windowfocus --sync "$(window_named "$1" "$pid")" sleep 0.3 key space
     eventually is_closed "$1" "$pid"
 }
 
