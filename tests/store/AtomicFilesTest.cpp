@@ -99,5 +99,40 @@ TEST(AtomicFiles, ACommitToldFailedNeverMixesTwoChanges) {
     }
 }
 
+// Between the commit told failed and the look at it, another program, a sync say, replaced or removed the
+// file that the commit made: the commit counts as not made, and the ".new" files that this run wrote for it
+// are its own to drop, never set aside as another's.
+TEST(AtomicFiles, TheFilesOfACommitFoundNotMadeAreDroppedAndNotSetAside) {
+    struct Documents : FakeDocuments {
+        using FakeDocuments::FakeDocuments;
+        std::error_code rename(std::string_view from, std::string_view to) override {
+            const auto error = FakeDocuments::rename(from, to);
+            if (!error || from != lostReplyOf) return error;
+            files.erase(std::string(to));
+            if (theirs) files[std::string(to)] = *theirs;
+            return error;
+        }
+        std::optional<std::string> theirs;
+    };
+    for (const std::optional<std::string>& theirs :
+         {std::optional<std::string>("theirs"), std::optional<std::string>()}) {
+        SCOPED_TRACE(theirs ? "replaced" : "removed");
+        Documents documents(version("first"));
+        documents.lostReplyOf = "save.pending";
+        documents.theirs = theirs;
+        AtomicFiles files(documents, names);
+        EXPECT_EQ(replaceAll(files, "second"), std::make_error_code(std::errc::io_error));
+        EXPECT_THAT(files.takeSetAside(), testing::IsEmpty());
+        Folder expected{{"b", "first"}, {"c", "first"}};
+        if (theirs) expected["a"] = *theirs;
+        EXPECT_EQ(documents.files, expected);
+
+        documents.lostReplyOf.clear();
+        EXPECT_FALSE(replaceAll(files, "third"));
+        EXPECT_THAT(files.takeSetAside(), testing::IsEmpty());
+        EXPECT_EQ(documents.files, version("third"));
+    }
+}
+
 }  // namespace
 }  // namespace varuno
