@@ -17,10 +17,6 @@ extern char** environ;  // NOLINT(readability-redundant-declaration)
 namespace varuno::test {
 namespace {
 
-// Named in the environment by the first test process, so that the processes that its death tests start again
-// find it.
-constexpr const char* outerHome = "VARUNO_TEST_OUTER_HOME";
-
 std::system_error failure(const std::string& what) {
     return std::system_error(errno, std::generic_category(), what);
 }
@@ -63,7 +59,7 @@ void removeOnceEnded(const std::filesystem::path& folder) {
 class HomeOfItsOwn {
 public:
     HomeOfItsOwn() {
-        const char* outer = std::getenv(outerHome);
+        const char* outer = std::getenv(outerHomeVariable);
         const bool isOwned = outer && std::filesystem::is_directory(outer);
         const std::filesystem::path base = isOwned ? outer : std::filesystem::temp_directory_path();
         std::string folder = (base / "varuno-home-XXXXXX").string();
@@ -71,7 +67,7 @@ public:
         home_ = folder;
         if (!isOwned) {
             removeOnceEnded(home_);
-            setenv(outerHome, home_.c_str(), 1);
+            setenv(outerHomeVariable, home_.c_str(), 1);
         }
         setenv("HOME", home_.c_str(), 1);
         for (const auto& [variable, path] : {std::pair{"XDG_CONFIG_HOME", ".config"},

@@ -11,6 +11,9 @@ namespace varuno::test {
 // started it, which removes both.
 void moveIntoAHomeOfItsOwn();
 
+// Names the home of the first test process in the environment, for the processes that its death tests start.
+inline constexpr const char* outerHomeVariable = "VARUNO_TEST_OUTER_HOME";
+
 // The home, where the tests make their other temporary folders too.
 const std::filesystem::path& homeOfItsOwn();
 
