@@ -95,9 +95,10 @@ private:
     pid_t id_ = 0;
 };
 
-DateParts systemToday() {
-    const std::time_t now = std::time(nullptr);
-    const std::tm* local = std::localtime(&now);
+// The system's day, that many days on.
+DateParts systemToday(int daysOn = 0) {
+    const std::time_t then = std::time(nullptr) + daysOn * 24 * 60 * 60;
+    const std::tm* local = std::localtime(&then);
     return {local->tm_mday, local->tm_mon + 1, local->tm_year + 1900};
 }
 
@@ -303,9 +304,7 @@ BENCHMARK_CAPTURE(peakMemoryAfterARound, 50000, 50'000, 100)->Iterations(3)->Uni
 // tomorrow.
 void endBySignalWithAnAlertOpen(benchmark::State& state) {
     holdToMilliseconds(state, 1000, [] {
-        const std::time_t tomorrow = std::time(nullptr) + 24 * 60 * 60;
-        const std::tm* local = std::localtime(&tomorrow);
-        const Installation installed(1000, 120, {local->tm_mday, local->tm_mon + 1, local->tm_year + 1900});
+        const Installation installed(1000, 120, systemToday(1));
         double seconds = 0;
         installed.watchStarted([&](Process& app) {
             std::ignore = windowOf(app.id(), "Warning!");
