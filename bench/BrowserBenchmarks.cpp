@@ -219,23 +219,26 @@ Milliseconds designedWait(Change change) {
 // From the touch to the frame that shows the change, the designed wait included; the save follows, and the
 // next round begins once it is on disk.
 void holdChange(benchmark::State& state, Phone& phone, Opener open, Change change, double limitMs) {
-    show(phone, open);
-    int round = 0;
-    std::vector<double> times;
-    for (auto _ : state) {
-        const auto [lastTouch, isMade] = change(phone, ++round);
-        if (isMade()) throw std::logic_error("The change was made before its last touch");
-        Phone::paint();
-        const auto touched = RealClock::now();
-        lastTouch();
-        Phone::paint();
-        state.SetIterationTime(times.emplace_back(test::secondsUntil(phone, touched, isMade)));
-        phone.settle();
-        test::waitUntilSaved(phone);
-    }
     const auto waited = designedWait(change).count();
-    labelWithTarget(state, median(times) * 1000, static_cast<double>(waited) + limitMs, " ms from the touch",
-                    " (" + std::to_string(waited) + " of designed wait)");
+    const double limit = static_cast<double>(waited) + limitMs;
+    const std::string ofDesignedWait = " (" + std::to_string(waited) + " of designed wait)";
+    measureOrSay(state, limitText(limit) + " ms" + ofDesignedWait, [&] {
+        show(phone, open);
+        int round = 0;
+        std::vector<double> times;
+        for (auto _ : state) {
+            const auto [lastTouch, isMade] = change(phone, ++round);
+            if (isMade()) throw std::logic_error("The change was made before its last touch");
+            Phone::paint();
+            const auto touched = RealClock::now();
+            lastTouch();
+            Phone::paint();
+            state.SetIterationTime(times.emplace_back(test::secondsUntil(phone, touched, isMade)));
+            phone.settle();
+            test::waitUntilSaved(phone);
+        }
+        labelWithTarget(state, median(times) * 1000, limit, " ms from the touch", ofDesignedWait);
+    });
 }
 
 void saveAndRefresh(benchmark::State& state, Opener open, Change change) {

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <thread>
 
+#include "RealTime.h"
 #include "RealWindow.h"
 #include "SampleData.h"
 #include "Targets.h"
@@ -46,11 +47,28 @@ public:
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
     ~Process() {
+        if (id_ == 0) return;
         kill(id_, SIGKILL);
         waitpid(id_, nullptr, 0);
     }
 
     pid_t id() const { return id_; }
+
+    // The seconds from the signal to the end of the process, which must exit with status 0.
+    double secondsToEndBy(int signal) {
+        const auto start = test::RealClock::now();
+        kill(id_, signal);
+        int status = 0;
+        while (waitpid(id_, &status, WNOHANG) == 0) {
+            test::throwAfterTheLongestWait(start, "The app did not end");
+            std::this_thread::sleep_for(1ms);
+        }
+        const double seconds = test::secondsSince(start);
+        id_ = 0;
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            throw std::runtime_error("The app ended with status " + std::to_string(status));
+        return seconds;
+    }
 
     // In kibibytes, as the system gives it.
     double peakKibibytes() const { return figureIn(folder(), "VmHWM:"); }
@@ -77,20 +95,22 @@ private:
     pid_t id_ = 0;
 };
 
-DateParts systemToday() {
-    const std::time_t now = std::time(nullptr);
-    const std::tm* local = std::localtime(&now);
+// The system's day, that many days on.
+DateParts systemToday(int daysOn = 0) {
+    const std::time_t then = std::time(nullptr) + daysOn * 24 * 60 * 60;
+    const std::tm* local = std::localtime(&then);
     return {local->tm_mday, local->tm_mon + 1, local->tm_year + 1900};
 }
 
-// A documents folder with that many lessons on the real today, where the next process will look for it.
+// A documents folder with that many lessons, where the next process will look for it. It was last opened on
+// `lastDay`, by default the real today.
 class Installation {
 public:
-    explicit Installation(int lessons = 1000, int days = 120) {
-        phone_.setDate(systemToday());
+    explicit Installation(int lessons = 1000, int days = 120, DateParts lastDay = systemToday()) {
+        phone_.setDate(lastDay);
         phone_.prepare([&](MyData& data) {
             const FontSizeTable calibrated = data.work.fontSizes;
-            data = sampleData(lessons, days, systemToday());
+            data = sampleData(lessons, days, lastDay);
             data.work.fontSizes = calibrated;
         });
         const auto folder = phone_.documents().pathOf("");
@@ -109,7 +129,7 @@ public:
     }
 
     void watchAtRest(auto watch) const {
-        watchLaunched([&](const Process& app) {
+        watchLaunched([&](Process& app) {
             std::this_thread::sleep_for(1s);
             watch(app);
         });
@@ -117,9 +137,16 @@ public:
 
     // From its settled home page.
     void watchLaunched(auto watch) const {
+        watchStarted([&](Process& app) {
+            screen_.waitForTitleBar();
+            watch(app);
+        });
+    }
+
+    // From the start of its process, on a screen that shows no other.
+    void watchStarted(auto watch) const {
         screen_.waitUntilBlank();
-        const Process app(VARUNO_PROGRAM);
-        screen_.waitForTitleBar();
+        Process app(VARUNO_PROGRAM);
         watch(app);
     }
 
@@ -153,16 +180,20 @@ void launchAmongADecadeOfLessons(benchmark::State& state, int lessons, double li
 BENCHMARK_CAPTURE(launchAmongADecadeOfLessons, 10000, 10'000, 2)->Apply(timedBySteps);
 BENCHMARK_CAPTURE(launchAmongADecadeOfLessons, 50000, 50'000, 4)->Apply(timedBySteps);
 
-void labelWithPeak(benchmark::State& state, const Process& app, double limitInMegabytes) {
-    const double kibibytes = app.peakKibibytes();
+void labelWithPeak(benchmark::State& state, double kibibytes, double limitInMegabytes,
+                   const std::string& detail = "") {
     std::ostringstream mebibytes;
     mebibytes << std::fixed << std::setprecision(2) << kibibytes / 1024;
-    labelWithTarget(state, kibibytes * 1024 / 1e6, limitInMegabytes, " MB (" + mebibytes.str() + " MiB)",
-                    " MB");
+    labelWithTarget(state, kibibytes * 1024 / 1e6, limitInMegabytes,
+                    " MB (" + mebibytes.str() + " MiB)" + detail, " MB");
 }
 
 void holdPeakMemory(benchmark::State& state, const Installation& installed, double limit) {
-    for (auto _ : state) installed.watchAtRest([&](const Process& app) { labelWithPeak(state, app, limit); });
+    measureOrSay(state, limitText(limit) + " MB", [&] {
+        for (auto _ : state)
+            installed.watchAtRest(
+                [&](const Process& app) { labelWithPeak(state, app.peakKibibytes(), limit); });
+    });
 }
 
 void peakMemory(benchmark::State& state) {
@@ -242,31 +273,58 @@ void expectTheSameLessons(const std::filesystem::path& folder, const test::Phone
         throw std::runtime_error("The real app did not make the changes of the round");
 }
 
-// Over a launch and a round of changes, in the app's own process.
+// Over a launch and a round of changes, in the app's own process: a single reading varies by about 2 MB, so
+// the figure is the median of three rounds, each on a fresh copy of the store, with the spread between the
+// smallest and the largest.
 void peakMemoryAfterARound(benchmark::State& state, int lessons, double limit) {
-    const Installation installed(lessons, decade);
-    for (auto _ : state) {
-        test::Phone twin;
-        installed.copyTo(twin);
-        installed.watchLaunched([&](const Process& app) {
-            RealWindow window(twin, app.id(), installed.folder());
-            playARound(window, twin);
-            expectTheSameLessons(installed.folder(), twin);
-            labelWithPeak(state, app, limit);
-        });
-    }
+    measureOrSay(state, limitText(limit) + " MB", [&] {
+        std::vector<double> kibibytes;
+        for (auto _ : state) {
+            const Installation installed(lessons, decade);
+            test::Phone twin;
+            installed.copyTo(twin);
+            installed.watchLaunched([&](const Process& app) {
+                RealWindow window(twin, app.id(), installed.folder());
+                playARound(window, twin);
+                expectTheSameLessons(installed.folder(), twin);
+                kibibytes.push_back(app.peakKibibytes());
+            });
+        }
+        const auto [smallest, largest] = std::ranges::minmax(kibibytes);
+        std::ostringstream spread;
+        spread << std::fixed << std::setprecision(2) << ", the median of " << kibibytes.size() << " from "
+               << smallest * 1024 / 1e6 << " to " << largest * 1024 / 1e6 << " MB";
+        labelWithPeak(state, median(kibibytes), limit, spread.str());
+    });
 }
-BENCHMARK_CAPTURE(peakMemoryAfterARound, 10000, 10'000, 60)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(peakMemoryAfterARound, 50000, 50'000, 100)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(peakMemoryAfterARound, 10000, 10'000, 60)->Iterations(3)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(peakMemoryAfterARound, 50000, 50'000, 100)->Iterations(3)->Unit(benchmark::kSecond);
+
+// From an ending signal to the exit, with the alert of the date gone back open: the app's last open day is
+// tomorrow.
+void endBySignalWithAnAlertOpen(benchmark::State& state) {
+    holdToMilliseconds(state, 1000, [] {
+        const Installation installed(1000, 120, systemToday(1));
+        double seconds = 0;
+        installed.watchStarted([&](Process& app) {
+            std::ignore = windowOf(app.id(), "Warning!");
+            seconds = app.secondsToEndBy(SIGTERM);
+        });
+        return seconds;
+    });
+}
+BENCHMARK(endBySignalWithAnAlertOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(11);
 
 void wakeUpsAtRest(benchmark::State& state) {
-    for (auto _ : state) {
-        Installation().watchAtRest([&](const Process& app) {
-            const double before = app.wakeUps();
-            std::this_thread::sleep_for(3s);
-            labelWithTarget(state, app.wakeUps() - before, 0, " wake-ups in 3 s");
-        });
-    }
+    measureOrSay(state, "0 wake-ups in 3 s", [&] {
+        for (auto _ : state) {
+            Installation().watchAtRest([&](const Process& app) {
+                const double before = app.wakeUps();
+                std::this_thread::sleep_for(3s);
+                labelWithTarget(state, app.wakeUps() - before, 0, " wake-ups in 3 s");
+            });
+        }
+    });
 }
 BENCHMARK(wakeUpsAtRest)->Iterations(1)->Unit(benchmark::kSecond);
 

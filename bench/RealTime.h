@@ -23,7 +23,8 @@ inline double secondsSince(RealClock::time_point start) {
 }
 
 inline void throwAfterTheLongestWait(RealClock::time_point start, const std::string& what) {
-    if (RealClock::now() - start > longestWait) throw std::runtime_error(what);
+    if (RealClock::now() - start > longestWait)
+        throw std::runtime_error(what + " in " + std::to_string(longestWait.count()) + " s");
 }
 
 // The virtual clock follows the real one, a turn of the loop each millisecond, so that the app's delays and

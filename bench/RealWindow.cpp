@@ -55,13 +55,6 @@ std::string firstLine(const std::string& text) {
     return text.substr(0, text.find('\n'));
 }
 
-// The visible window of that process and title; --sync waits until there is one, for as long as any wait.
-std::string windowOf(pid_t app, const std::string& title) {
-    return firstLine(outputOf("timeout " + std::to_string(test::longestWait.count()) +
-                              " xdotool search --sync --onlyvisible --all --pid " + std::to_string(app) +
-                              " --name '^" + title + "$'"));
-}
-
 bool hasWindow(pid_t app, const std::string& title) {
     return std::system(("xdotool search --onlyvisible --all --pid " + std::to_string(app) + " --name '^" +
                         title + "$' >/dev/null 2>&1")
@@ -86,6 +79,13 @@ Colour colourOf(QRgb pixel) {
 }
 
 }  // namespace
+
+// --sync waits until there is one, for as long as any wait.
+std::string windowOf(pid_t app, const std::string& title) {
+    return firstLine(outputOf("timeout " + std::to_string(test::longestWait.count()) +
+                              " xdotool search --sync --onlyvisible --all --pid " + std::to_string(app) +
+                              " --name '^" + title + "$'"));
+}
 
 RealWindow::RealWindow(test::Phone& phone, pid_t app, std::filesystem::path folder)
     : phone_(phone), app_(app), folder_(std::move(folder)), window_(windowOf(app, "Varuno")) {

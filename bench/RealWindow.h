@@ -15,6 +15,9 @@
 
 namespace varuno {
 
+// The visible window of that process and title, once there is one.
+std::string windowOf(pid_t app, const std::string& title);
+
 class RealWindow {
 public:
     // The app of that process, on its documents folder, showing the same screen as the phone.

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "RealTime.h"
+
 namespace varuno {
 namespace {
 
@@ -17,7 +19,7 @@ constexpr int rowsWatched = 120;
 constexpr int columnStep = 300;
 
 // A window that fills nine tenths of the height has its title bar in the top rows, wherever it stands.
-bool showsTitleBar(Display* display) {
+bool showsTitleBar(::Display* display) {
     bool found = false;
     for (int x = columnStep / 2; x < DisplayWidth(display, 0) && !found; x += columnStep) {
         XImage* column =
@@ -32,14 +34,14 @@ bool showsTitleBar(Display* display) {
 }  // namespace
 
 XScreen::XScreen() {
-    Display* display = XOpenDisplay(nullptr);
+    ::Display* display = XOpenDisplay(nullptr);
     if (!display) throw std::runtime_error("No X display: run scripts/bench");
     display_.reset(display, XCloseDisplay);
 }
 
 std::vector<std::uint32_t> XScreen::coloursAt(Pixel origin, Pixel size,
                                               const std::vector<Pixel>& pixels) const {
-    auto* display = static_cast<Display*>(display_.get());
+    auto* display = static_cast<::Display*>(display_.get());
     XImage* area =
         XGetImage(display, DefaultRootWindow(display), origin.x, origin.y, static_cast<unsigned>(size.x),
                   static_cast<unsigned>(size.y), AllPlanes, ZPixmap);
@@ -53,10 +55,9 @@ std::vector<std::uint32_t> XScreen::coloursAt(Pixel origin, Pixel size,
 }
 
 void XScreen::waitFor(bool titleBar) const {
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (showsTitleBar(static_cast<Display*>(display_.get())) != titleBar) {
-        if (std::chrono::steady_clock::now() > deadline)
-            throw std::runtime_error("The screen did not change");
+    const auto start = test::RealClock::now();
+    while (showsTitleBar(static_cast<::Display*>(display_.get())) != titleBar) {
+        test::throwAfterTheLongestWait(start, titleBar ? "No title bar came" : "The window did not go");
         std::this_thread::sleep_for(500us);
     }
 }
