@@ -158,13 +158,13 @@ void Saver::tellOutcome(const Writing& written) {
 
 std::error_code Saver::saveEverything() {
     context_.platform.background().finish();
-    // An export written at the close is not offered any more.
+    // An export is not offered any more: its sheet would open over the closing alert, or as the window goes.
+    // One that failed, or waits, is written as the app ends.
     if (const auto written = std::exchange(writing_, {}); written && !written->exported) {
         lastFailure_ = written->error;
     } else if (written && written->error) {
         exportAtTheEnd_ = true;
     }
-    // Its sheet would open over the closing alert, or as the window goes.
     if (std::exchange(exportWaits_, false)) exportAtTheEnd_ = true;
     if (!std::exchange(isWaiting_, false) && !lastFailure_) return {};
     // The storage saves again, with these, the files of a save that failed.
