@@ -20,6 +20,24 @@ void Alerts::show(Alert alert, const Lifetime& owner, Listener listener) {
     enqueue({std::move(alert), owner.watch(), std::move(listener)});
 }
 
+bool Alerts::withdraw(const Lifetime& owner) {
+    if (owner.hasEnded()) return false;
+    const Lifetime::Watch watch = owner.watch();
+    const auto isOwners = [&watch](const Request& request) {
+        return !request.owner.owner_before(watch) && !watch.owner_before(request.owner);
+    };
+    bool withdrew = false;
+    if (box_ && isOwners(queue_.front())) {
+        box_->hide();
+        std::exchange(box_, nullptr)->deleteLater();
+        queue_.pop_front();
+        withdrew = true;
+    }
+    withdrew = std::erase_if(queue_, isOwners) > 0 || withdrew;
+    openNext();
+    return withdrew;
+}
+
 void Alerts::enqueue(Request request) {
     queue_.push_back(std::move(request));
     openNext();

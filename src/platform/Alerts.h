@@ -36,6 +36,10 @@ public:
     // The alert outlives its owner; the listener does not.
     void show(Alert alert, const Lifetime& owner, Listener listener);
 
+    // Takes back the alerts of that owner, on the screen or still to come, without calling their listeners:
+    // what they said no longer holds, or is told by another. Tells whether there was one.
+    bool withdraw(const Lifetime& owner);
+
     // The alert on the screen, if any.
     const Alert* current() const { return queue_.empty() ? nullptr : &queue_.front().alert; }
 

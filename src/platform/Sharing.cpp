@@ -80,6 +80,10 @@ void Sharing::openShareSheet(const std::filesystem::path& file, std::string_view
     };
     // Queued, so that an alert comes once the dialog has gone.
     QObject::connect(dialog, &QFileDialog::fileSelected, &stage_.window(), copy, Qt::QueuedConnection);
+    *sheetIsOpen_ = true;
+    const auto hasGone = [isOpen = sheetIsOpen_] { *isOpen = false; };
+    QObject::connect(dialog, &QDialog::finished, hasGone);
+    QObject::connect(dialog, &QObject::destroyed, hasGone);
     stage_.cancelTouchAfterEvent();
     dialog->open();
 }

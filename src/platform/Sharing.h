@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <system_error>
 
@@ -26,9 +27,13 @@ public:
     // toolkit's translations are installed.
     void openShareSheet(const std::filesystem::path& file, std::string_view locale, const Lifetime& owner,
                         FailureListener onFailure);
+    // From its opening until it is answered or goes.
+    bool isShareSheetOpen() const { return *sheetIsOpen_; }
 
 private:
     Stage& stage_;
+    // Shared with the sheet, which may outlive this.
+    std::shared_ptr<bool> sheetIsOpen_ = std::make_shared<bool>(false);
 };
 
 }  // namespace varuno

@@ -69,9 +69,10 @@ bool Saver::load() {
         return false;
     }
     if (loaded.stuck)
-        reportFailedSave(report(texts::fileIsStuck, "\n" + loaded.stuck->name, loaded.stuck->error));
+        reportFailedSave(report(texts::fileIsStuck, "\n" + loaded.stuck->name, loaded.stuck->error),
+                         lifetime_);
     lastFailure_ = loaded.saveError;
-    if (loaded.saveError) reportFailedSave(report(texts::couldNotSave, "", loaded.saveError));
+    if (loaded.saveError) reportFailedSave(report(texts::couldNotSave, "", loaded.saveError), unsavedAlert_);
     return true;
 }
 
@@ -152,14 +153,19 @@ void Saver::tellOutcome(const Writing& written) {
     }
     lastFailure_ = written.error;
     reportSetAside();
-    if (written.error) reportFailedSave(report(texts::couldNotSave, "", written.error));
+    if (written.error) reportFailedSave(report(texts::couldNotSave, "", written.error), unsavedAlert_);
 }
 
 std::error_code Saver::saveEverything() {
     context_.platform.background().finish();
-    // An export written at the close is not offered any more.
-    if (const auto written = std::exchange(writing_, {}); written && !written->exported)
+    // An export is not offered any more: its sheet would open over the closing alert, or as the window goes.
+    // One that failed, or waits, is written as the app ends.
+    if (const auto written = std::exchange(writing_, {}); written && !written->exported) {
         lastFailure_ = written->error;
+    } else if (written && written->error) {
+        exportAtTheEnd_ = true;
+    }
+    if (std::exchange(exportWaits_, false)) exportAtTheEnd_ = true;
     if (!std::exchange(isWaiting_, false) && !lastFailure_) return {};
     // The storage saves again, with these, the files of a save that failed.
     lastFailure_ = storage_.save(context_.myData, std::exchange(pending_, {}));
@@ -173,8 +179,8 @@ bool Saver::mayClose() {
     const auto error = saveEverything();
     if (!error) return true;
     lossTold_ = true;
-    // Its sheet would open over the alert.
-    exportWaits_ = false;
+    // The loss is told once, by this alert.
+    if (context_.platform.alerts().withdraw(unsavedAlert_)) failureOnScreen_ = false;
     context_.platform.alerts().show(report(texts::changesLost, "", error), lifetime_,
                                     [this](std::size_t) { context_.platform.stage().close(); });
     return false;
@@ -182,15 +188,28 @@ bool Saver::mayClose() {
 
 void Saver::saveAtTheEnd() {
     const auto error = saveEverything();
+    writeTheLastExport();
     if (!error) return;
-    const std::string said = "Varuno: " + report(texts::changesLost, "", error).message + "\n";
-    std::ignore = std::fputs(said.c_str(), stderr);
+    sayOnStderr(texts::changesLost, error);
     context_.platform.stage().endInFailure();
+}
+
+// After the data, which comes first. No data is lost with it, so its failure leaves the process ending well.
+void Saver::writeTheLastExport() {
+    if (!std::exchange(exportAtTheEnd_, false)) return;
+    if (const auto error = storage_.saveExport(context_.myData)) sayOnStderr(texts::couldNotExport, error);
+}
+
+void Saver::sayOnStderr(const Phrase& what, std::error_code error) const {
+    const std::string said = "Varuno: " + report(what, "", error).message + "\n";
+    std::ignore = std::fputs(said.c_str(), stderr);
 }
 
 // The storage serves one thread at a time: the export waits for the writing on its way, the screen does not.
 void Saver::exportAllData() {
     if (const auto written = takeFinishedWriting()) tellOutcome(*written);
+    const bool isOnItsWay = exportWaits_ || (writing_ && writing_->exported);
+    if (isOnItsWay || context_.platform.sharing().isShareSheetOpen()) return;
     if (writing_) {
         exportWaits_ = true;
     } else {
@@ -247,9 +266,9 @@ void Saver::reportSetAside() {
     if (!setAside.empty()) context_.platform.alerts().show(report(texts::setAsideWhileSaving, setAside));
 }
 
-void Saver::reportFailedSave(Alert alert) {
+void Saver::reportFailedSave(Alert alert, const Lifetime& owner) {
     if (std::exchange(failureOnScreen_, true)) return;
-    context_.platform.alerts().show(std::move(alert), lifetime_,
+    context_.platform.alerts().show(std::move(alert), owner,
                                     [this](std::size_t) { failureOnScreen_ = false; });
 }
 

@@ -37,7 +37,8 @@ public:
     void saveNumberOfPixelsBottom(double number);
 
     // Writes the export on the background thread, after the save on its way, and offers it by mail or on the
-    // share sheet once it is written.
+    // share sheet once it is written. A tap while one waits, is written or has its sheet open asks for that
+    // one. One that the app's end overtakes is written as it ends, after the last save, and not offered.
     void exportAllData();
 
 private:
@@ -55,7 +56,10 @@ private:
     Alert report(const Phrase& what, const std::vector<MovedFile>& files) const;
     Alert alertIn(const std::function<std::string(Language)>& messageIn) const;
     void reportSetAside();
-    void reportFailedSave(Alert alert);
+    // `owner` holds the alert, so that the close can take back what it tells.
+    void reportFailedSave(Alert alert, const Lifetime& owner);
+    // Nothing can be shown any more.
+    void sayOnStderr(const Phrase& what, std::error_code error) const;
     Timers& timers() const { return context_.platform.stage().timers(); }
     void waitForTheFrame();
     void checkSoon(Milliseconds delay);
@@ -67,8 +71,10 @@ private:
     // Tells what the writing set aside, and its failure; a written export is then offered.
     void tellOutcome(const Writing& written);
     void offerExport();
-    // Waits for the save on its way, then makes whatever is still to be saved, also what a failure left.
+    // Waits for the writing on its way, then makes whatever is still to be saved, also what a failure left.
+    // An export that waits, or failed, is kept for the end.
     std::error_code saveEverything();
+    void writeTheLastExport();
     // Before the window goes: a change that cannot be saved is told first.
     bool mayClose();
     // Nothing can be shown any more: a loss is said on stderr, and ends the process in failure.
@@ -85,11 +91,14 @@ private:
     std::optional<double> numberOfPixelsBottom_;
     bool checkScheduled_ = false;
     bool exportWaits_ = false;
+    bool exportAtTheEnd_ = false;
     // Of the last save: what it left unsaved goes with the next, or at the close.
     std::error_code lastFailure_;
     bool lossTold_ = false;
     // A change saves again as it rebuilds the pages, and must not fail with an alert for each.
     bool failureOnScreen_ = false;
+    // Of the alert that a change could not be saved, which the closing alert replaces.
+    Lifetime unsavedAlert_;
 };
 
 }  // namespace varuno::shell

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <array>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <vector>
@@ -43,15 +44,17 @@ TEST(Ending, TheSignalsThatAskTheAppToEndReachItsEventLoopAndNothingElse) {
     }
 }
 
-// The app may be stuck in its last save behind a disk that does not answer; a terminal user then presses
-// Ctrl-C again. A SIGHUP is no such second thought: a desktop logging out sends it right after SIGTERM, and a
-// closing terminal may send it twice.
-TEST(Ending, ASecondSigtermOrSigintEndsTheProcessAtOnceAndASecondSighupNever) {
+// A repeat soon after the first is the same request, passed on twice by a wrapper that started the app, or
+// sent to its group and to itself. Later, the app may be stuck in its last save behind a disk that does not
+// answer; a terminal user then presses Ctrl-C again. A SIGHUP is no such second thought: a desktop logging
+// out sends it right after SIGTERM, and a closing terminal may send it twice. The span of the same request is
+// made endless or none, so that nothing waits for it to pass.
+TEST(Ending, ARepeatSoonAfterIsTheSameRequestAndALaterSigtermOrSigintEndsTheProcessAtOnce) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     constexpr int endsAsUsual = 0;
     struct Case {
         std::vector<int> sent;
-        int killedBy;
+        int laterKilledBy;
     };
     const std::vector<Case> cases{
         {{SIGTERM, SIGTERM}, SIGTERM},
@@ -66,27 +69,32 @@ TEST(Ending, ASecondSigtermOrSigintEndsTheProcessAtOnceAndASecondSighupNever) {
         // The swallowed ones leave a later Ctrl-C its power.
         {{SIGTERM, SIGHUP, SIGHUP, SIGINT}, SIGINT},
     };
-    for (const Case& run : cases) {
-        for (const bool isFirstHeard : {true, false}) {
-            testing::Message trace;
-            trace << run.sent.front();
-            for (std::size_t i = 1; i < run.sent.size(); ++i) trace << " then " << run.sent[i];
-            SCOPED_TRACE(trace << (isFirstHeard ? ", the first heard" : ""));
-            const auto ends = [&] {
-                const Handset handset;
-                EndingSignals ending;
-                int heard = 0;
-                ending.listen([&] { ++heard; });
-                std::raise(run.sent.front());
-                if (isFirstHeard) listenUntil(heard, 1);
-                for (std::size_t i = 1; i < run.sent.size(); ++i) std::raise(run.sent[i]);
-                listenUntil(heard, 1);
-                _exit(heard == 1 ? EXIT_SUCCESS : EXIT_FAILURE);
-            };
-            if (run.killedBy == endsAsUsual)
-                EXPECT_EXIT(ends(), testing::ExitedWithCode(EXIT_SUCCESS), "");
-            else
-                EXPECT_EXIT(ends(), testing::KilledBySignal(run.killedBy), "");
+    for (const bool isLater : {true, false}) {
+        for (const Case& run : cases) {
+            for (const bool isFirstHeard : {true, false}) {
+                testing::Message trace;
+                trace << run.sent.front();
+                for (std::size_t i = 1; i < run.sent.size(); ++i) trace << " then " << run.sent[i];
+                SCOPED_TRACE(trace << (isFirstHeard ? ", the first heard" : "")
+                                   << (isLater ? ", later" : ""));
+                const auto ends = [&] {
+                    const Handset handset;
+                    EndingSignals ending(isLater ? std::chrono::nanoseconds::zero() : std::chrono::hours(1));
+                    int heard = 0;
+                    ending.listen([&] { ++heard; });
+                    std::raise(run.sent.front());
+                    if (isFirstHeard) listenUntil(heard, 1);
+                    for (std::size_t i = 1; i < run.sent.size(); ++i) std::raise(run.sent[i]);
+                    listenUntil(heard, 1);
+                    // A repeat that was heard as a second request would have come by now.
+                    QApplication::processEvents();
+                    _exit(heard == 1 ? EXIT_SUCCESS : EXIT_FAILURE);
+                };
+                if (!isLater || run.laterKilledBy == endsAsUsual)
+                    EXPECT_EXIT(ends(), testing::ExitedWithCode(EXIT_SUCCESS), "");
+                else
+                    EXPECT_EXIT(ends(), testing::KilledBySignal(run.laterKilledBy), "");
+            }
         }
     }
 }

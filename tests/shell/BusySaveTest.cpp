@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <QFileDialog>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -91,6 +92,119 @@ TEST(BusySaving, AnExitWaitsForTheWriteAndThenSavesTheLatestStore) {
         },
         testing::ExitedWithCode(1),
         AllOf(HasSubstr(R"("ticked":"false")"), Not(HasSubstr(R"("ticked":"true")"))));
+}
+
+// However the app ends, an export asked for behind the write on its way is written after the latest store,
+// and stays in the documents folder without being offered.
+TEST(BusySaving, AnExportAskedForBehindTheWriteIsWrittenHoweverTheAppEnds) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    enum class Ending { ByTheWindow, AsASignalEndsIt, ByExit };
+    for (const Ending ending : {Ending::ByTheWindow, Ending::AsASignalEndsIt, Ending::ByExit}) {
+        SCOPED_TRACE(static_cast<int>(ending));
+        if (ending == Ending::ByExit) {
+            EXPECT_EXIT(
+                {
+                    PhoneWithASlowDisk phone;
+                    phone.stage().pictures().finishDecodingAhead();
+                    phone.openMenu();
+                    phone.tapRow(MenuRow::Export);
+                    const std::string expected = exportText(phone.myData());
+                    const Lifetime afterTheApp;
+                    phone.stage().atExit(afterTheApp, [&] {
+                        const bool isWritten = !expected.empty() && phone.file(exportFileName) == expected;
+                        std::fputs(isWritten ? "the export is written\n" : "no export\n", stderr);
+                        std::filesystem::remove_all(phone.documents().pathOf(""));
+                    });
+                    phone.releaseBackgroundWritesIn(whileTheAppWaits);
+                    std::exit(1);
+                },
+                testing::ExitedWithCode(1), HasSubstr("the export is written"));
+            continue;
+        }
+        PhoneWithASlowDisk phone;
+        phone.openMenu();
+        phone.tapRow(MenuRow::Export);
+        phone.releaseBackgroundWritesIn(whileTheAppWaits);
+        if (ending == Ending::ByTheWindow) {
+            EXPECT_TRUE(phone.window().close());
+        }
+        EXPECT_FALSE(phone.window().findChild<QFileDialog*>());
+        EXPECT_TRUE(phone.end());
+        EXPECT_EQ(dayLists(phone.saved()), phone.unticked);
+        EXPECT_THAT(phone.file(exportFileName), HasSubstr("Heart"));
+        EXPECT_EQ(phone.file(exportFileName), exportText(phone.saved()));
+        EXPECT_TRUE(phone.isTidy());
+    }
+}
+
+// The export failed on a disk that has come back: it is written again as the app ends. Its failure there
+// loses no data, so it is said on stderr and the app ends well.
+TEST(BusySaving, AnExportThatFailsAsTheAppEndsIsTriedOnceMoreAndSaidOnStderr) {
+    for (const bool isDiskBack : {true, false}) {
+        SCOPED_TRACE(isDiskBack);
+        Phone phone;
+        phone.addLesson("Anatomy", "Heart", daysAgo(2));
+        phone.holdBackgroundWrites();
+        phone.openMenu();
+        phone.tapRow(MenuRow::Export);
+        phone.waitForAHeldWrite();
+        phone.failWrites(std::make_error_code(std::errc::io_error));
+        phone.releaseBackgroundWritesIn(whileTheAppWaits);
+        if (isDiskBack) {
+            // Once its write has failed.
+            phone.platform().background().finish();
+            phone.failWrites({});
+        }
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(phone.end());
+        const std::string said = testing::internal::GetCapturedStderr();
+        if (isDiskBack) {
+            EXPECT_THAT(said, Not(HasSubstr("Varuno:")));
+            EXPECT_EQ(phone.file(exportFileName), exportText(phone.saved()));
+        } else {
+            EXPECT_THAT(said, HasSubstr("Varuno: Your data could not be exported."));
+            EXPECT_FALSE(phone.documents().exists(exportFileName));
+        }
+        EXPECT_FALSE(phone.window().findChild<QFileDialog*>());
+    }
+}
+
+// A second tap, as a slow disk invites, asks for the same export: one sheet opens, once.
+TEST(BusySaving, ASecondTapOnTheExportOpensNoSecondSheet) {
+    enum class Second { WhileItWaits, WhileItIsWritten, OnItsSheet };
+    const auto openSheets = [](const Phone& phone) {
+        const auto sheets = phone.window().findChildren<QFileDialog*>();
+        return std::count_if(sheets.begin(), sheets.end(),
+                             [](const QFileDialog* sheet) { return sheet->isVisible(); });
+    };
+    for (const Second second : {Second::WhileItWaits, Second::WhileItIsWritten, Second::OnItsSheet}) {
+        SCOPED_TRACE(static_cast<int>(second));
+        Phone phone;
+        phone.addLesson("Anatomy", "Heart", daysAgo(2));
+        phone.holdBackgroundWrites();
+        if (second == Second::WhileItWaits) {
+            phone.press(heartsTick.x, heartsTick.y);
+            phone.release();
+            phone.wait(shell::saveDelay);
+            phone.waitForAHeldWrite();
+        }
+        phone.openMenu();
+        phone.tapRow(MenuRow::Export);
+        if (second == Second::WhileItIsWritten) phone.waitForAHeldWrite();
+        if (second == Second::OnItsSheet) {
+            phone.releaseBackgroundWrites();
+            phone.settle();
+            ASSERT_EQ(openSheets(phone), 1);
+        }
+        phone.tapRow(MenuRow::Export);
+        phone.releaseBackgroundWrites();
+        phone.settle();
+        EXPECT_EQ(openSheets(phone), 1);
+        phone.window().findChild<QFileDialog*>()->reject();
+        phone.settle();
+        EXPECT_EQ(openSheets(phone), 0);
+        EXPECT_FALSE(phone.alert());
+    }
 }
 
 // A write that hangs, on a dying disk say, must not hold up the screen for good.

@@ -13,6 +13,7 @@
 
 #include "platform/desktop/EndingSignals.h"
 #include "shell/Saver.h"
+#include "store/Export.h"
 #include "support/Phone.h"
 
 namespace varuno::test {
@@ -189,6 +190,38 @@ TEST(Closing, TheWindowGoesOnlyOnceAChangeThatCannotBeSavedIsTold) {
     EXPECT_TRUE(phone.isTicked());
 }
 
+// A close soon after a change whose save failed: the loss is told once, by the closing alert, in place of the
+// alert of the failed save, whether that is on the screen or still to come behind another.
+TEST(Closing, TheClosingAlertTakesThePlaceOfTheAlertOfAFailedSave) {
+    const Alert another{"Another", "Shown before the save failed.", {"OK"}};
+    for (const bool isBehindAnother : {false, true}) {
+        SCOPED_TRACE(isBehindAnother);
+        PhoneWithATick phone;
+        phone.failWrites(failingDisk);
+        phone.touch(heartsTick);
+        if (isBehindAnother) phone.platform().alerts().show(another);
+        phone.wait(20ms);
+        ASSERT_TRUE(phone.alert());
+        if (!isBehindAnother) {
+            ASSERT_THAT(phone.alert()->message, HasSubstr("try again"));
+        }
+        EXPECT_FALSE(phone.window().close());
+        std::vector<std::string> told;
+        while (phone.alert()) told.push_back(phone.answer("OK").message);
+        const std::string closing = "The latest changes could not be saved, and are lost as the app closes.";
+        EXPECT_EQ(told.size(), isBehindAnother ? 2 : 1);
+        ASSERT_FALSE(told.empty());
+        EXPECT_THAT(told.back(), HasSubstr(closing));
+        if (isBehindAnother) {
+            EXPECT_EQ(told.front(), another.message);
+        }
+        EXPECT_FALSE(phone.window().isVisible());
+        phone.endInFailure();
+        phone.failWrites({});
+        EXPECT_TRUE(phone.isTicked());
+    }
+}
+
 // As a user logging out while it is shown: the loss was told, and is said once more as the app ends.
 TEST(Closing, EachEndingSignalEndsTheAppUnderTheAlertOfAChangeThatCannotBeSaved) {
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
@@ -206,9 +239,9 @@ TEST(Closing, EachEndingSignalEndsTheAppUnderTheAlertOfAChangeThatCannotBeSaved)
     }
 }
 
-// The export waited behind a save that fails as the window closes: it is dropped with the close, and never
-// opens over the alert that tells the loss.
-TEST(Closing, AnExportWaitingBehindASaveIsDroppedWhenTheCloseIsRefused) {
+// The export waited behind a save that fails as the window closes: it never opens over the alert that tells
+// the loss, and is written as the app ends, after the last save, once the disk is back.
+TEST(Closing, AnExportWaitingBehindASaveIsWrittenAsTheAppEndsWhenTheCloseIsRefused) {
     PhoneWithATick phone;
     phone.holdBackgroundWrites();
     phone.touch(heartsTick);
@@ -228,6 +261,9 @@ TEST(Closing, AnExportWaitingBehindASaveIsDroppedWhenTheCloseIsRefused) {
     EXPECT_FALSE(phone.window().findChild<QFileDialog*>());
     EXPECT_FALSE(phone.alert());
     EXPECT_TRUE(phone.end());
+    EXPECT_FALSE(phone.isTicked());
+    EXPECT_THAT(phone.file(exportFileName), HasSubstr("Heart"));
+    EXPECT_EQ(phone.file(exportFileName), exportText(phone.saved()));
 }
 
 TEST(Closing, TheWindowGoesAtOnceWhenEverythingIsSaved) {

@@ -6,7 +6,10 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <ctime>
+#include <limits>
 #include <tuple>
 #include <utility>
 
@@ -15,33 +18,43 @@ namespace {
 
 constexpr std::array caught{SIGTERM, SIGINT, SIGHUP};
 
-// A signal handler can reach nothing but a global, and may do little more than write a byte.
+// A signal handler can reach nothing but a global, and may do little more than write a byte. Atomics free of
+// locks are safe there, as clock_gettime is.
 std::atomic<int> wakeUpEnd = -1;
+constexpr std::int64_t noneYet = std::numeric_limits<std::int64_t>::min();
+std::atomic<std::int64_t> firstHeardAt = noneYet;
+std::atomic<std::int64_t> sameRequestWithin = 0;
+static_assert(std::atomic<std::int64_t>::is_always_lock_free);
 
-extern "C" void onEndingSignal(int signal);
+std::int64_t nanosecondsNow() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+}
 
-// From within the handler, so only what is safe there: from now on SIGTERM and SIGINT end the process, and
-// SIGHUP is swallowed. A desktop logging out sends SIGHUP right after SIGTERM, and a closing terminal may
-// send it twice: neither means to cut the last save short.
-void endByTheNextSignal() {
+// Blocked while its handler runs, so it comes again as that returns, and ends the process.
+void endAtOnce(int signal) {
     struct sigaction byDefault {};
     byDefault.sa_handler = SIG_DFL;
     sigemptyset(&byDefault.sa_mask);
-    struct sigaction ignore = byDefault;
-    ignore.sa_handler = SIG_IGN;
-    for (const int each : caught) {
-        struct sigaction current {};
-        if (sigaction(each, nullptr, &current) == 0 && current.sa_handler == onEndingSignal)
-            sigaction(each, each == SIGHUP ? &ignore : &byDefault, nullptr);
-    }
+    sigaction(signal, &byDefault, nullptr);
+    raise(signal);
 }
 
-extern "C" void onEndingSignal(int /*signal*/) {
+// From within the handler, so only what is safe there. Another signal may come while this one is handled,
+// so the first is settled by a single exchange. A desktop logging out sends SIGHUP right after SIGTERM, and
+// a closing terminal may send it twice: neither means to cut the last save short.
+extern "C" void onEndingSignal(int signal) {
     const int savedErrno = errno;
-    endByTheNextSignal();
-    const char byte = 1;
-    // A full pipe already holds a signal that is still to be heard.
-    std::ignore = write(wakeUpEnd.load(), &byte, 1);
+    const std::int64_t now = nanosecondsNow();
+    std::int64_t first = noneYet;
+    if (firstHeardAt.compare_exchange_strong(first, now)) {
+        const char byte = 1;
+        // A full pipe already holds a signal that is still to be heard.
+        std::ignore = write(wakeUpEnd.load(), &byte, 1);
+    } else if (now - first >= sameRequestWithin.load() && signal != SIGHUP) {
+        endAtOnce(signal);
+    }
     errno = savedErrno;
 }
 
@@ -62,10 +75,12 @@ void ignoreBrokenPipes(struct sigaction& previous) {
 
 }  // namespace
 
-EndingSignals::EndingSignals() {
+EndingSignals::EndingSignals(std::chrono::nanoseconds sameRequest) {
     ignoreBrokenPipes(previousPipe_);
     if (pipe2(pipe_.data(), O_NONBLOCK | O_CLOEXEC) != 0) return;
     wakeUpEnd = pipe_[1];
+    sameRequestWithin = sameRequest.count();
+    firstHeardAt = noneYet;
     struct sigaction action {};
     action.sa_handler = onEndingSignal;
     sigemptyset(&action.sa_mask);

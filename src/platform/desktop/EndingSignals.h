@@ -4,6 +4,7 @@
 
 #include <QSocketNotifier>
 #include <array>
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -14,10 +15,12 @@ namespace varuno {
 class EndingSignals {
 public:
     // Catches them from now on, but for one ignored from the start; one that comes before listen() waits
-    // for it. Only the first is caught: a next SIGTERM or SIGINT ends the process at once, as a second
-    // Ctrl-C does, since the app may be stuck in its last save behind a disk that does not answer; a next
-    // SIGHUP is swallowed, since it comes along with the first rather than from a user who waited.
-    EndingSignals();
+    // for it. Only the first asks the app to end. Another within `sameRequest` of it is the same request,
+    // passed on twice by whoever started the app, or sent to its group and to itself: the app goes on ending
+    // with its save. A later SIGTERM or SIGINT ends the process at once, as a second Ctrl-C does, since the
+    // app may be stuck in its last save behind a disk that does not answer; a later SIGHUP is swallowed,
+    // since it comes along with the first rather than from a user who waited.
+    explicit EndingSignals(std::chrono::nanoseconds sameRequest = std::chrono::seconds(1));
     EndingSignals(const EndingSignals&) = delete;
     EndingSignals& operator=(const EndingSignals&) = delete;
     ~EndingSignals();
