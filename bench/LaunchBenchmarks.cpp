@@ -188,24 +188,35 @@ void labelWithPeak(benchmark::State& state, double kibibytes, double limitInMega
                     " MB (" + mebibytes.str() + " MiB)" + detail, " MB");
 }
 
+// A single reading varies by about 2 MB, so a figure is the median of a few, with the spread between the
+// smallest and the largest.
+void labelWithMedianPeak(benchmark::State& state, const std::vector<double>& kibibytes, double limit) {
+    const auto [smallest, largest] = std::ranges::minmax(kibibytes);
+    std::ostringstream spread;
+    spread << std::fixed << std::setprecision(2) << ", the median of " << kibibytes.size() << " from "
+           << smallest * 1024 / 1e6 << " to " << largest * 1024 / 1e6 << " MB";
+    labelWithPeak(state, median(kibibytes), limit, spread.str());
+}
+
 void holdPeakMemory(benchmark::State& state, const Installation& installed, double limit) {
     measureOrSay(state, limitText(limit) + " MB", [&] {
+        std::vector<double> kibibytes;
         for (auto _ : state)
-            installed.watchAtRest(
-                [&](const Process& app) { labelWithPeak(state, app.peakKibibytes(), limit); });
+            installed.watchAtRest([&](const Process& app) { kibibytes.push_back(app.peakKibibytes()); });
+        labelWithMedianPeak(state, kibibytes, limit);
     });
 }
 
 void peakMemory(benchmark::State& state) {
     holdPeakMemory(state, Installation(), 90);
 }
-BENCHMARK(peakMemory)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(peakMemory)->Iterations(3)->Unit(benchmark::kSecond);
 
 void peakMemoryOfADecadeOfLessons(benchmark::State& state, int lessons, double limit) {
     holdPeakMemory(state, Installation(lessons, decade), limit);
 }
-BENCHMARK_CAPTURE(peakMemoryOfADecadeOfLessons, 10000, 10'000, 60)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(peakMemoryOfADecadeOfLessons, 50000, 50'000, 100)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(peakMemoryOfADecadeOfLessons, 10000, 10'000, 60)->Iterations(3)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(peakMemoryOfADecadeOfLessons, 50000, 50'000, 100)->Iterations(3)->Unit(benchmark::kSecond);
 
 // On the real window, each step played first on a phone of the same store; each change is awaited on disk.
 void addALesson(RealWindow& window, const test::Phone& twin) {
@@ -273,9 +284,8 @@ void expectTheSameLessons(const std::filesystem::path& folder, const test::Phone
         throw std::runtime_error("The real app did not make the changes of the round");
 }
 
-// Over a launch and a round of changes, in the app's own process: a single reading varies by about 2 MB, so
-// the figure is the median of three rounds, each on a fresh copy of the store, with the spread between the
-// smallest and the largest.
+// Over a launch and a round of changes, in the app's own process: the median of three rounds, each on a fresh
+// copy of the store.
 void peakMemoryAfterARound(benchmark::State& state, int lessons, double limit) {
     measureOrSay(state, limitText(limit) + " MB", [&] {
         std::vector<double> kibibytes;
@@ -290,11 +300,7 @@ void peakMemoryAfterARound(benchmark::State& state, int lessons, double limit) {
                 kibibytes.push_back(app.peakKibibytes());
             });
         }
-        const auto [smallest, largest] = std::ranges::minmax(kibibytes);
-        std::ostringstream spread;
-        spread << std::fixed << std::setprecision(2) << ", the median of " << kibibytes.size() << " from "
-               << smallest * 1024 / 1e6 << " to " << largest * 1024 / 1e6 << " MB";
-        labelWithPeak(state, median(kibibytes), limit, spread.str());
+        labelWithMedianPeak(state, kibibytes, limit);
     });
 }
 BENCHMARK_CAPTURE(peakMemoryAfterARound, 10000, 10'000, 60)->Iterations(3)->Unit(benchmark::kSecond);
