@@ -188,10 +188,11 @@ bool Saver::mayClose() {
 
 void Saver::saveAtTheEnd() {
     const auto error = saveEverything();
+    if (error) {
+        sayOnStderr(texts::changesLost, error);
+        context_.platform.stage().endInFailure();
+    }
     writeTheLastExport();
-    if (!error) return;
-    sayOnStderr(texts::changesLost, error);
-    context_.platform.stage().endInFailure();
 }
 
 // After the data, which comes first. No data is lost with it, so its failure leaves the process ending well.

@@ -169,6 +169,24 @@ TEST(BusySaving, AnExportThatFailsAsTheAppEndsIsTriedOnceMoreAndSaidOnStderr) {
     }
 }
 
+// Both fail on a disk that has gone: the loss of data is said first.
+TEST(BusySaving, AChangeLostAsTheAppEndsIsSaidBeforeTheExportThatFailsThere) {
+    PhoneWithASlowDisk phone;
+    phone.openMenu();
+    phone.tapRow(MenuRow::Export);
+    phone.failWrites(std::make_error_code(std::errc::io_error));
+    phone.releaseBackgroundWritesIn(whileTheAppWaits);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(phone.end());
+    const std::string said = testing::internal::GetCapturedStderr();
+    const auto lost = said.find("Varuno: The latest changes could not be saved");
+    const auto notExported = said.find("Varuno: Your data could not be exported.");
+    ASSERT_NE(lost, std::string::npos) << said;
+    ASSERT_NE(notExported, std::string::npos) << said;
+    EXPECT_LT(lost, notExported) << said;
+    phone.failWrites({});
+}
+
 // A second tap, as a slow disk invites, asks for the same export: one sheet opens, once.
 TEST(BusySaving, ASecondTapOnTheExportOpensNoSecondSheet) {
     enum class Second { WhileItWaits, WhileItIsWritten, OnItsSheet };
