@@ -28,7 +28,7 @@ bool Alerts::withdraw(const Lifetime& owner) {
     };
     bool withdrew = false;
     if (box_ && isOwners(queue_.front())) {
-        box_->hide();
+        box_->withdraw();
         std::exchange(box_, nullptr)->deleteLater();
         queue_.pop_front();
         withdrew = true;

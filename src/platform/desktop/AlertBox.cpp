@@ -44,6 +44,11 @@ AlertBox::AlertBox(const Alert& alert, QWidget* parent, Alerts::Listener onAnswe
     if (parent) parent->windowHandle()->installEventFilter(this);
 }
 
+void AlertBox::withdraw() {
+    onAnswer_ = {};
+    hide();
+}
+
 bool AlertBox::eventFilter(QObject* watched, QEvent* event) {
     if (!watched->isWindowType()) return QMessageBox::eventFilter(watched, event);
     const QEvent::Type type = event->type();

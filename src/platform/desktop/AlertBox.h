@@ -13,6 +13,9 @@ class AlertBox final : public QMessageBox {
 public:
     AlertBox(const Alert& alert, QWidget* parent, Alerts::Listener onAnswer);
 
+    // Goes unanswered: an answer still on its way reaches nobody.
+    void withdraw();
+
 private:
     // Keeps all input from the window beneath.
     bool eventFilter(QObject* watched, QEvent* event) override;
