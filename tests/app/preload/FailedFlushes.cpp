@@ -4,23 +4,22 @@
 // FAILED_FLUSHES names a folder. While a file "fail" is there, every flush of a folder fails with EIO, as on
 // a disk that is going.
 
-#include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <string>
 
+#include "Preloaded.h"
+
+namespace varuno {
 namespace {
 
+constexpr char folderVariable[] = "FAILED_FLUSHES";
 const std::string& folder() {
-    const char* named = std::getenv("FAILED_FLUSHES");
-    static const std::string path = named ? named : "";
-    return path;
+    return preloaded::folder<folderVariable>();
 }
 
-// Read before the app starts threads that might change the environment meanwhile.
 [[gnu::constructor]] void readTheFolderEarly() {
     folder();
 }
@@ -32,11 +31,10 @@ bool fails(int descriptor) {
 }
 
 }  // namespace
+}  // namespace varuno
 
 extern "C" int fsync(int descriptor) {
-    using Fsync = int (*)(int);
-    static const auto real = reinterpret_cast<Fsync>(dlsym(RTLD_NEXT, "fsync"));
-    if (!fails(descriptor)) return real(descriptor);
+    if (!varuno::fails(descriptor)) return varuno::preloaded::realFsync(descriptor);
     errno = EIO;
     return -1;
 }

@@ -5,26 +5,25 @@
 // HELD_FLUSHES names a folder. While a file "hold" is there, a flush of a file whose bytes contain those of
 // "hold" makes a file "held" and waits until "hold" is gone; then it removes "held" and flushes.
 
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <climits>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "Preloaded.h"
+
+namespace varuno {
 namespace {
 
 constexpr useconds_t lookAgainAfter = 1000;
 
+constexpr char folderVariable[] = "HELD_FLUSHES";
 const std::string& folder() {
-    const char* named = std::getenv("HELD_FLUSHES");
-    static const std::string path = named ? named : "";
-    return path;
+    return preloaded::folder<folderVariable>();
 }
 
-// Read before the app starts threads that might change the environment meanwhile.
 [[gnu::constructor]] void readTheFolderEarly() {
     folder();
 }
@@ -61,10 +60,9 @@ void holdWhileAsked(int descriptor) {
 }
 
 }  // namespace
+}  // namespace varuno
 
 extern "C" int fsync(int descriptor) {
-    using Fsync = int (*)(int);
-    static const auto real = reinterpret_cast<Fsync>(dlsym(RTLD_NEXT, "fsync"));
-    holdWhileAsked(descriptor);
-    return real(descriptor);
+    varuno::holdWhileAsked(descriptor);
+    return varuno::preloaded::realFsync(descriptor);
 }
